@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds and passes every test: the native release build, the native build
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build
+# run under wine. Installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+for preset in release debug; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
+
+# The Windows leg. A persistent wineserver saves seconds per test process; the
+# overrides keep wine from offering to install its .NET and HTML runtimes.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver -k 2>/dev/null || true
+setsid wineserver -p >/dev/null 2>&1 < /dev/null &
+trap 'wineserver -k 2>/dev/null || true' EXIT
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows
