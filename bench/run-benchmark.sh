@@ -36,7 +36,7 @@ fi
 echo "== building tensor3d (release preset) in $build"
 cmake --preset release -S "$repository" -B "$build" >/dev/null
 cmake --build "$build" --target tensor3d -j2 >/dev/null
-program="$build/tensor3d"
+program="$build/tools/tensor3d"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT

@@ -19,11 +19,6 @@ constexpr float stress[3][3] = {
 // A direction-cosine table, as the directional analysis hands it over.
 constexpr float cosines[3][3] = {{0.36f, 0.48f, -0.8f}, {-0.8f, 0.6f, 0.0f}, {0.48f, 0.64f, 0.6f}};
 
-class DiscardingSink final : public RecordSink {
- public:
-  void putRecord(std::string_view) override {}
-};
-
 void jacobiOnStressTensor(benchmark::State& state) {
   std::array<float, 10> d{};
   Matrix10 v;
@@ -32,7 +27,7 @@ void jacobiOnStressTensor(benchmark::State& state) {
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) a(i, j) = stress[i - 1][j - 1];
     }
-    jacobi(a, 3, d, v);
+    benchmark::DoNotOptimize(jacobi(a, 3, d, v));
     benchmark::DoNotOptimize(d);
     benchmark::DoNotOptimize(v);
   }
@@ -40,8 +35,6 @@ void jacobiOnStressTensor(benchmark::State& state) {
 BENCHMARK(jacobiOnStressTensor);
 
 void gaussJordanOnCosineTable(benchmark::State& state) {
-  DiscardingSink sink;
-  RecordWriter results(sink);
   const std::int32_t n = 3;
   const std::int32_t m = 1;
   for (auto _ : state) {
@@ -51,7 +44,7 @@ void gaussJordanOnCosineTable(benchmark::State& state) {
       for (int j = 1; j <= 3; ++j) a(i, j) = cosines[i - 1][j - 1];
       b(i, 1) = 1.0f / static_cast<float>(i);
     }
-    gaussJordanSolve(n, m, a, b, results);
+    benchmark::DoNotOptimize(gaussJordanSolve(n, m, a, b));
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(b);
   }

@@ -17,9 +17,17 @@ function(tensor3d_apply_flags target)
   endif()
 endfunction()
 
-# A project library: one folder, one static library.
-function(tensor3d_library target)
+# A project library: one folder, one static library. Its include root holds
+# only a link to its own folder, so that a library sees the headers of the
+# libraries it links and nothing above them: an include that crosses the
+# layering upward does not compile.
+function(tensor3d_library target folder)
   add_library(${target} STATIC ${ARGN})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  if(NOT EXISTS ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
   tensor3d_apply_flags(${target})
 endfunction()

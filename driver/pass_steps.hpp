@@ -1,5 +1,6 @@
 // The analysis steps of a pass, as the run calls them. The run owns the order
-// of the steps; what each step computes and writes lives in tensor/.
+// of the steps; what each step computes lives in tensor/, what it writes in
+// report/. Tests put steps of their own in their place.
 #pragma once
 
 #include <cstdint>

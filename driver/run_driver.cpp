@@ -6,13 +6,14 @@
 #include "driver/analysis_passes.hpp"
 #include "driver/console_dialogue.hpp"
 #include "driver/open_file.hpp"
-#include "driver/report_echo.hpp"
 #include "driver/run_state.hpp"
 #include "platform/platform.hpp"
+#include "report/report_echo.hpp"
+#include "report/report_texts.hpp"
+#include "textio/console_texts.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/handle_line_source.hpp"
 #include "textio/handle_record_sink.hpp"
-#include "textio/system_texts.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d {
@@ -36,8 +37,8 @@ void setLabels(RunState& state) {
 }
 
 OpenFile openedOrFail(platform::OpenResult opened, int unitNumber, const std::string& path) {
-  if (opened.errorNumber != 0) {
-    failRun(static_cast<ErrorNumber>(opened.errorNumber), unitNumber, path);
+  if (opened.failure != platform::OpenFailure::None) {
+    failRun(openErrorNumber(opened.failure), unitNumber, path);
   }
   return OpenFile(opened.handle);
 }

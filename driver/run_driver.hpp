@@ -5,7 +5,7 @@
 #include <string>
 
 #include "driver/pass_steps.hpp"
-#include "driver/problem_data.hpp"
+#include "problem/problem_data.hpp"
 #include "textio/line_source.hpp"
 #include "textio/record_sink.hpp"
 #include "textio/record_writer.hpp"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "driver/problem_data.hpp"
+#include "problem/problem_data.hpp"
 #include "tensor/principal_analysis.hpp"
 
 namespace tensor3d {
@@ -12,7 +12,6 @@ struct RunState {
   ProblemData problem;
   std::string_view tensorLabel;     // names the tensor of the current pass
   std::string_view convertedLabel;  // names the tensor that the conversion yields
-  int passCount = 0;                // conversions done so far
   PrincipalResult principal;
 };
 

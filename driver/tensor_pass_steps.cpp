@@ -1,8 +1,36 @@
 #include "driver/pass_steps.hpp"
+#include "report/direction_block.hpp"
+#include "report/elastic_block.hpp"
+#include "report/principal_block.hpp"
 #include "tensor/directional_analysis.hpp"
+#include "textio/console_texts.hpp"
+#include "textio/termination.hpp"
 
 namespace tensor3d {
 namespace {
+
+// The polynomial is in the report before the eigen-solver runs, so a pause
+// for its non-convergence leaves it there for the user to see.
+void principalAnalysis(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
+                       std::string_view tensorLabel, std::string_view unitsText,
+                       PrincipalResult& result) {
+  writePolynomial(results, tensor);
+  if (!solvePrincipal(tensor, result)) pause(texts::jacobiLimit);
+  writePrincipalValues(results, result, kind, tensorLabel, unitsText);
+}
+
+// A direction that cannot be expressed in the principal axes ends the report
+// and the run, normally.
+void analyseDirection(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
+                      const Tensor3& tensor, const PrincipalResult& principal, ProblemKind kind,
+                      std::string_view tensorLabel, std::string_view unitsText) {
+  const DirectionAnalysis analysis = analyseEntry(entry, tensor, principal);
+  const CaseWording wording{kind, tensorLabel, unitsText};
+  if (writeCaseBlock(results, number, entry, analysis, wording) == LinearSolveStatus::Singular) {
+    writeSingularMatrix(results);
+    orderlyExit(0);
+  }
+}
 
 class TensorPassSteps final : public PassSteps {
  public:

@@ -17,11 +17,13 @@ struct FileHandle {
   [[nodiscard]] bool isOpen() const { return value != -1; }
 };
 
-// Result of an open: the handle, or the run-time error number that the
-// failure maps to (9, 29, 30, 42 or 43); errorNumber is 0 on success.
+// Why an open failed, in the system's own terms; None on success.
+enum class OpenFailure { None, NotFound, AccessDenied, BadName, NoDevice, Other };
+
+// Result of an open: the handle, or why there is none.
 struct OpenResult {
   FileHandle handle;
-  int errorNumber = 0;
+  OpenFailure failure = OpenFailure::None;
 };
 
 FileHandle standardInput();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and passes every test: the native release build, the native build
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build
-# run under wine. Installs what is missing first.
+# Builds and passes every test: the format and lint checks, the native
+# release build, the native build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the Windows build run under wine, and a short
+# fuzzing run. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/lint.sh
 
 for preset in release debug; do
   cmake --preset "$preset"

@@ -1,4 +1,5 @@
-// One direction of the problem's list.
+// One direction of the problem's list, as the data file gives it, and the
+// two forms the analysis takes of it: its frame and its unit vector.
 #pragma once
 
 #include <array>
@@ -12,5 +13,15 @@ struct DirectionEntry {
   std::array<float, 3> components{};
   std::array<float, 3> unitVector{};
 };
+
+// The axes a direction is given in. Only the frame texts "G" and "P" select
+// an analysis; the comparison is byte-wise and case-sensitive, the one-letter
+// text counting as padded with blanks ("g" or "GE" are Other).
+enum class DirectionFrame { General, Principal, Other };
+DirectionFrame frameOf(const DirectionEntry& entry);
+
+// The components divided by their length ((x*x + y*y) + z*z, square-rooted);
+// a zero direction gives NaN components, unguarded.
+void formUnitVector(DirectionEntry& entry);
 
 }  // namespace tensor3d

@@ -1,22 +1,34 @@
 // The stress vector on a plane, or the strain vector in a direction, for one
-// entry of the direction list, in general and principal axes.
+// entry of the direction list: in the general axes under the tensor of the
+// pass, and in the principal axes under the principal tensor.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include <array>
 
 #include "tensor/direction_entry.hpp"
+#include "tensor/linear_solve.hpp"
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
-#include "tensor/problem_kind.hpp"
-#include "textio/record_writer.hpp"
+#include "tensor/vector_analysis.hpp"
 
 namespace tensor3d {
 
-// Writes the "Caso " block of entry `number`. Does not return when the
-// cosine table is singular (the run ends with status 0).
-void analyseDirection(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
-                      const Tensor3& tensor, const PrincipalResult& principal, ProblemKind kind,
-                      std::string_view tensorLabel, std::string_view unitsText);
+// The numbers of one entry's "Caso" block. Frame Other has none.
+struct DirectionAnalysis {
+  DirectionFrame frame = DirectionFrame::Other;
+  // Frame General: the tensor of the pass at the unit vector e.
+  VectorAnalysis general;
+  // Frame General: whether e could be expressed in the principal axes. When
+  // Singular, nothing below is computed.
+  LinearSolveStatus toPrincipalAxes = LinearSolveStatus::Solved;
+  // The direction in the principal axes: x with Q x = e for General, e
+  // itself for Principal.
+  std::array<float, 3> principalAxes{};
+  // The principal tensor at that direction.
+  VectorAnalysis principal;
+};
+
+DirectionAnalysis analyseEntry(const DirectionEntry& entry, const Tensor3& tensor,
+                               const PrincipalResult& principal);
 
 }  // namespace tensor3d

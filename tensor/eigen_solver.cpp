@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "textio/system_texts.hpp"
-#include "textio/termination.hpp"
-
 namespace tensor3d {
 namespace {
 
@@ -65,7 +62,7 @@ void rotate(Matrix10& a, std::int32_t n, std::int32_t p, std::int32_t q, float g
 
 }  // namespace
 
-void jacobi(Matrix10& a, std::int32_t n, std::array<float, 10>& d, Matrix10& v) {
+bool jacobi(Matrix10& a, std::int32_t n, std::array<float, 10>& d, Matrix10& v) {
   // b: the eigenvalues at the start of the sweep; z: the sweep's corrections.
   // Folding z back once per sweep keeps rounding from piling up in d.
   std::array<float, 10> b{};
@@ -78,7 +75,7 @@ void jacobi(Matrix10& a, std::int32_t n, std::array<float, 10>& d, Matrix10& v) 
   }
   for (std::int32_t sweep = 1; sweep <= sweepLimit; ++sweep) {
     const float sm = offDiagonalSum(a, n);
-    if (sm == 0.0f) return;
+    if (sm == 0.0f) return true;
     const float tresh =
         sweep <= lastThresholdSweep ? (sm * thresholdFactor) / static_cast<float>(n * n) : 0.0f;
     for (std::int32_t p = 1; p < n; ++p) {
@@ -98,7 +95,7 @@ void jacobi(Matrix10& a, std::int32_t n, std::array<float, 10>& d, Matrix10& v) 
       z[k - 1] = 0.0f;
     }
   }
-  pause(texts::jacobiLimit);
+  return false;
 }
 
 }  // namespace tensor3d

@@ -1,11 +1,7 @@
 #include "tensor/elastic_conversion.hpp"
 
-#include "textio/system_texts.hpp"
-
 namespace tensor3d {
 namespace {
-
-constexpr LayoutElement tensorRowLayout[] = {layout::exponent(20, 8, 3)};
 
 void fillSymmetric(Tensor3& t, float t11, float t22, float t33, float t12, float t13, float t23) {
   t(1, 1) = t11;
@@ -17,29 +13,6 @@ void fillSymmetric(Tensor3& t, float t11, float t22, float t33, float t12, float
   t(3, 1) = t13;
   t(2, 3) = t23;
   t(3, 2) = t23;
-}
-
-void writeWithUnits(RecordWriter& results, std::string_view label, float value,
-                    std::string_view unitsText) {
-  results.writeFreeForm({label, value, texts::openParen, unitsText, texts::closeParen});
-}
-
-void writeConstants(RecordWriter& results, const ElasticConstants& elastic,
-                    std::string_view unitsText) {
-  results.writeFreeForm({texts::separator});
-  results.writeFreeForm({texts::elasticityTheory});
-  results.writeFreeForm({});
-  results.writeFreeForm({texts::elasticProperties});
-  writeWithUnits(results, texts::elasticModulus, elastic.E, unitsText);
-  writeWithUnits(results, texts::shearModulus, elastic.G, unitsText);
-  results.writeFreeForm({texts::poissonRatio, elastic.nu});
-  writeWithUnits(results, texts::lameLambda, elastic.lambda, unitsText);
-  results.writeFreeForm({});
-}
-
-void writeTensorRows(RecordWriter& results, const Tensor3& t) {
-  for (int i = 1; i <= 3; ++i)
-    results.writeWithLayout(tensorRowLayout, {t(i, 1), t(i, 2), t(i, 3)});
 }
 
 }  // namespace
@@ -74,25 +47,19 @@ void strainsFromStresses(const Tensor3& stresses, const ElasticConstants& elasti
                 (stresses(1, 3) * 0.5f) * rG, (stresses(2, 3) * 0.5f) * rG);
 }
 
-ProblemKind convertTensor(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
-                          ElasticConstants& elastic, std::string_view convertedLabel,
-                          std::string_view unitsText, Tensor3& converted) {
+void deriveLambda(ElasticConstants& elastic) {
   const float nu = elastic.nu;
   elastic.lambda = (elastic.E * nu) / ((1.0f + nu) * ((1.0f - nu) - nu));
-  writeConstants(results, elastic, unitsText);
+}
+
+ProblemKind hookeConversion(const Tensor3& tensor, ProblemKind kind, ElasticConstants& elastic,
+                            Tensor3& converted) {
+  deriveLambda(elastic);
   if (kind == stressConverted) {
-    results.writeFreeForm({texts::strainsFromStressesHeading});
     strainsFromStresses(tensor, elastic, converted);
-    results.writeFreeForm({texts::convertedTensor, convertedLabel});
-    writeTensorRows(results, converted);
     return strainOnly;
   }
-  results.writeFreeForm({texts::stressesFromStrainsHeading});
-  results.writeFreeForm({texts::linearInvariant, linearInvariant(tensor)});
   stressesFromStrains(tensor, elastic, converted);
-  results.writeFreeForm(
-      {texts::convertedTensor, convertedLabel, texts::openParen, unitsText, texts::closeParen});
-  writeTensorRows(results, converted);
   return stressOnly;
 }
 

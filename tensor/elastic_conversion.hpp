@@ -1,12 +1,11 @@
 // Hooke's law for an isotropic material: stresses to strains or strains to
-// stresses, with the report block of the conversion.
+// stresses.
 #pragma once
 
 #include <string_view>
 
 #include "tensor/matrix10.hpp"
 #include "tensor/problem_kind.hpp"
-#include "textio/record_writer.hpp"
 
 namespace tensor3d {
 
@@ -32,12 +31,13 @@ void stressesFromStrains(const Tensor3& strains, const ElasticConstants& elastic
 void strainsFromStresses(const Tensor3& stresses, const ElasticConstants& elastic,
                          Tensor3& strains);
 
-// Writes the elastic block (deriving lambda first) and returns the new kind:
-// 2 after kind 3, 1 after kind 4. `converted` receives the symmetric
-// converted tensor in its leading 3x3 block. Any kind other than 3 is taken
-// as a strain tensor to convert into stresses.
-ProblemKind convertTensor(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
-                          ElasticConstants& elastic, std::string_view convertedLabel,
-                          std::string_view unitsText, Tensor3& converted);
+// Lame's lambda from E and nu, as the conversion derives it.
+void deriveLambda(ElasticConstants& elastic);
+
+// Derives lambda, converts `tensor` of `kind` (3: stresses, any other: strains)
+// into `converted` (symmetric, in its leading 3x3 block) and returns the kind
+// of the converted tensor: 2 after kind 3, 1 otherwise. G must be derived.
+ProblemKind hookeConversion(const Tensor3& tensor, ProblemKind kind, ElasticConstants& elastic,
+                            Tensor3& converted);
 
 }  // namespace tensor3d

@@ -4,19 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "textio/system_texts.hpp"
-#include "textio/termination.hpp"
-
 namespace tensor3d {
 namespace {
 
 // The single-precision value nearest to 1e-8.
 constexpr float singularityThreshold = 1.0e-8f;
-
-constexpr LayoutElement singularLayout[] = {
-    layout::recordBreak(),
-    layout::literal(texts::singularMatrix),
-};
 
 // Pivot bookkeeping, kept for the whole run in fixed storage and held as reals
 // that carry whole numbers; row and column numbers are read back by truncation.
@@ -60,17 +52,14 @@ void swapColumns(Matrix20& x, std::int32_t rows, std::int32_t first, std::int32_
 
 }  // namespace
 
-void gaussJordanSolve(const std::int32_t& n, const std::int32_t& m, Matrix20& a, Matrix20& b,
-                      RecordWriter& results) {
+LinearSolveStatus gaussJordanSolve(const std::int32_t& n, const std::int32_t& m, Matrix20& a,
+                                   Matrix20& b) {
   for (std::int32_t l = 1; l <= n; ++l) pivotFlags[l - 1] = 0.0f;
   for (std::int32_t k = 1; k <= n; ++k) {
     const Pivot pivot = searchPivot(n, a);
     const float p = a(pivot.row, pivot.column);
     // A NaN fails this test and goes on into the elimination.
-    if (std::fabs(p) < singularityThreshold) {
-      results.writeWithLayout(singularLayout, {});
-      orderlyExit(0);
-    }
+    if (std::fabs(p) < singularityThreshold) return LinearSolveStatus::Singular;
     pivotRows[k - 1] = static_cast<float>(pivot.row);
     pivotColumns[k - 1] = static_cast<float>(pivot.column);
     const std::int32_t c = pivot.column;
@@ -96,6 +85,7 @@ void gaussJordanSolve(const std::int32_t& n, const std::int32_t& m, Matrix20& a,
     const std::int32_t column = wholeNumber(pivotColumns[k - 1]);
     if (row != column) swapColumns(a, n, row, column);
   }
+  return LinearSolveStatus::Solved;
 }
 
 }  // namespace tensor3d

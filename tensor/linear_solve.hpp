@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "textio/record_writer.hpp"
-
 namespace tensor3d {
 
 // n x m storage with a leading dimension of 20: element (i, j) at
@@ -18,10 +16,12 @@ struct Matrix20 {
   float operator()(int i, int j) const { return elements[(i - 1) + 20 * (j - 1)]; }
 };
 
+enum class LinearSolveStatus { Solved, Singular };
+
 // Solves A X = B: X replaces B (n x m), the inverse replaces A (n x n). A
-// pivot below the singularity threshold writes the singular-matrix record to
-// `results` and ends the run with status 0.
-void gaussJordanSolve(const std::int32_t& n, const std::int32_t& m, Matrix20& a, Matrix20& b,
-                      RecordWriter& results);
+// pivot below the singularity threshold stops the elimination where it
+// stands and gives Singular; a and b are then partly reduced.
+[[nodiscard]] LinearSolveStatus gaussJordanSolve(const std::int32_t& n, const std::int32_t& m,
+                                                 Matrix20& a, Matrix20& b);
 
 }  // namespace tensor3d

@@ -1,15 +1,10 @@
-// Principal values and directions of the tensor of a pass, and the report
-// block that presents them.
+// Principal values and directions of the tensor of a pass.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_order.hpp"
-#include "tensor/problem_kind.hpp"
-#include "textio/record_writer.hpp"
 
 namespace tensor3d {
 
@@ -22,10 +17,12 @@ struct PrincipalResult {
   Matrix10 principalTensor;                       // diag(lambda1, lambda2, lambda3)
 };
 
-// Writes the principal block of one pass and fills `result`. Reads only the
-// diagonal and upper triangle of `tensor` and leaves it unchanged.
-void principalAnalysis(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
-                       std::string_view tensorLabel, std::string_view unitsText,
-                       PrincipalResult& result);
+// Fills `result` from the diagonal and upper triangle of `tensor`, which it
+// leaves unchanged. Returns false when the eigen-solver did not converge;
+// `result` then holds the ordering of what the solver left.
+[[nodiscard]] bool solvePrincipal(const Tensor3& tensor, PrincipalResult& result);
+
+// The extreme shear stress or angular strain, (lambda1 - lambda3) / 2.
+float extremeShear(const PrincipalResult& result);
 
 }  // namespace tensor3d

@@ -22,4 +22,9 @@ constexpr bool isStrainKind(ProblemKind kind) {
   return kind == strainOnly || kind == strainConverted;
 }
 
+// Kinds 3 and 4 carry elastic constants and convert the tensor by Hooke's law.
+constexpr bool convertsByHooke(ProblemKind kind) {
+  return kind == stressConverted || kind == strainConverted;
+}
+
 }  // namespace tensor3d

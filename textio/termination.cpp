@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "textio/console_texts.hpp"
 #include "textio/handle_line_source.hpp"
-#include "textio/system_texts.hpp"
 
 namespace tensor3d {
 namespace {
@@ -73,6 +73,18 @@ void onInterrupt(platform::InterruptKind kind) {
 }
 
 }  // namespace
+
+ErrorNumber openErrorNumber(platform::OpenFailure failure) {
+  switch (failure) {
+    case platform::OpenFailure::NotFound: return ErrorNumber::FileNotFound;
+    case platform::OpenFailure::AccessDenied: return ErrorNumber::AccessDenied;
+    case platform::OpenFailure::BadName: return ErrorNumber::FileNameError;
+    case platform::OpenFailure::NoDevice: return ErrorNumber::NoSuchDevice;
+    case platform::OpenFailure::None:
+    case platform::OpenFailure::Other: break;
+  }
+  return ErrorNumber::OpenFailure;
+}
 
 [[noreturn]] void failRun(ErrorNumber number, int unitNumber, std::string_view fileName) {
   const int status = static_cast<int>(number);

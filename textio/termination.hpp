@@ -39,6 +39,9 @@ struct RunEnded {
   int status;
 };
 
+// The error that a failed open ends the run with.
+ErrorNumber openErrorNumber(platform::OpenFailure failure);
+
 // Writes the diagnostic line for error `number` on `unitNumber` and the file
 // shown as `fileName` (a full path or a console stream name) to standard
 // error, then ends the run with the error number as status.

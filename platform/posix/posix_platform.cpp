@@ -19,34 +19,34 @@ namespace {
 
 int fd(FileHandle handle) { return static_cast<int>(handle.value); }
 
-// The run-time error numbers that open failures map to.
-int openErrorNumber(int error) {
+OpenFailure openFailure(int error) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR: return 29;
+    case ENOTDIR: return OpenFailure::NotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return 9;
+    case EROFS: return OpenFailure::AccessDenied;
     case ENAMETOOLONG:
     case ELOOP:
     case EINVAL:
-    case EILSEQ: return 43;
+    case EILSEQ: return OpenFailure::BadName;
     case ENODEV:
-    case ENXIO: return 42;
-    default: return 30;
+    case ENXIO: return OpenFailure::NoDevice;
+    default: return OpenFailure::Other;
   }
 }
 
 OpenResult openWith(const std::string& path, int flags) {
   // The system would take an empty name as missing and cut a name at a NUL.
-  if (path.empty() || path.find('\0') != std::string::npos) return {FileHandle{}, 43};
+  if (path.empty() || path.find('\0') != std::string::npos)
+    return {FileHandle{}, OpenFailure::BadName};
   int descriptor;
   do {
     descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) return {FileHandle{}, openErrorNumber(errno)};
-  return {FileHandle{descriptor}, 0};
+  if (descriptor < 0) return {FileHandle{}, openFailure(errno)};
+  return {FileHandle{descriptor}, OpenFailure::None};
 }
 
 // SIGQUIT stands for control-BREAK and SIGHUP for the closing of the terminal.
@@ -73,12 +73,12 @@ FileHandle standardError() { return FileHandle{STDERR_FILENO}; }
 
 OpenResult openForReading(const std::string& path) {
   OpenResult result = openWith(path, O_RDONLY);
-  if (result.errorNumber != 0) return result;
+  if (result.failure != OpenFailure::None) return result;
   // A directory opens for reading here but is no data file.
   struct stat info {};
   if (::fstat(fd(result.handle), &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd(result.handle));
-    return {FileHandle{}, 9};
+    return {FileHandle{}, OpenFailure::AccessDenied};
   }
   return result;
 }

@@ -18,28 +18,28 @@ FileHandle fileHandle(HANDLE handle) { return FileHandle{reinterpret_cast<std::i
 // ERROR_NO_SUCH_DEVICE, which not every set of system headers defines.
 constexpr DWORD errorNoSuchDevice = 433;
 
-// The run-time error numbers that open failures map to. A file that another
-// program holds locked is refused access like a protected one.
-int openErrorNumber(DWORD error) {
+// A file that another program holds locked is refused access like a
+// protected one.
+OpenFailure openFailure(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return 29;
+    case ERROR_PATH_NOT_FOUND: return OpenFailure::NotFound;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT: return 9;
+    case ERROR_WRITE_PROTECT: return OpenFailure::AccessDenied;
     case ERROR_INVALID_NAME:
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY: return 43;
+    case ERROR_DIRECTORY: return OpenFailure::BadName;
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_UNIT:
     case ERROR_NOT_READY:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_DEV_NOT_EXIST:
-    case errorNoSuchDevice: return 42;
-    default: return 30;
+    case errorNoSuchDevice: return OpenFailure::NoDevice;
+    default: return OpenFailure::Other;
   }
 }
 
@@ -54,16 +54,17 @@ bool namesMissingDrive(const std::string& path) {
 
 OpenResult openWith(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
   // The system would cut a name at a NUL.
-  if (path.empty() || path.find('\0') != std::string::npos) return {FileHandle{}, 43};
+  if (path.empty() || path.find('\0') != std::string::npos)
+    return {FileHandle{}, OpenFailure::BadName};
   const HANDLE handle = ::CreateFileA(path.c_str(), access, share, nullptr, disposition,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    if (missing && namesMissingDrive(path)) return {FileHandle{}, 42};
-    return {FileHandle{}, openErrorNumber(error)};
+    if (missing && namesMissingDrive(path)) return {FileHandle{}, OpenFailure::NoDevice};
+    return {FileHandle{}, openFailure(error)};
   }
-  return {fileHandle(handle), 0};
+  return {fileHandle(handle), OpenFailure::None};
 }
 
 bool fileIdentity(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {

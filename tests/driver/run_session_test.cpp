@@ -9,7 +9,7 @@
 #include "driver/run_driver.hpp"
 #include "platform/platform.hpp"
 #include "tests/support/memory_streams.hpp"
-#include "textio/system_texts.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace tensor3d {
 namespace {
@@ -41,20 +41,6 @@ constexpr std::string_view report =
 
 class RunSessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    directory_ = fs::temp_directory_path() /
-                 ("driver-session-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-    fs::current_path(directory_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
-
   static void write(const std::string& name, std::string_view bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -82,8 +68,7 @@ class RunSessionTest : public ::testing::Test {
   std::string diagnostics;
 
  private:
-  fs::path previous_;
-  fs::path directory_;
+  testing::WorkingDirectory directory_;
 };
 
 TEST_F(RunSessionTest, PromptsThenTheReportInAReplacedResultsFile) {
@@ -126,8 +111,8 @@ TEST_F(RunSessionTest, AnswerWithoutANameIsAFileNameErrorBeforeAnyOpen) {
                        Case{"datos.txt\n''\n", 2}, Case{"datos.txt\n,\n", 2}}) {
     SCOPED_TRACE(c.answers);
     EXPECT_EQ(run(c.answers), 43);
-    EXPECT_EQ(diagnostics.rfind("quvelo: severe (43): " + std::string(texts::fileNameErrorText) +
-                                    ", unit " + std::to_string(c.unitNumber) + ", file ",
+    EXPECT_EQ(diagnostics.rfind("quvelo: severe (43): file name specification error, unit " +
+                                    std::to_string(c.unitNumber) + ", file ",
                                 0),
               0u);
     EXPECT_FALSE(fs::exists("resultados.txt"));
@@ -140,8 +125,8 @@ TEST_F(RunSessionTest, AnswerLongerThanTheFieldIsAFileNameError) {
   // The field holds the first 50 characters, which name an existing file: the
   // run still refuses to guess that it was the one meant.
   EXPECT_EQ(run(fifty + "b\nresultados.txt\n"), 43);
-  EXPECT_EQ(diagnostics, "quvelo: severe (43): " + std::string(texts::fileNameErrorText) +
-                             ", unit 1, file " + platform::fullPath(fifty) + "\n");
+  EXPECT_EQ(diagnostics, "quvelo: severe (43): file name specification error, unit 1, file " +
+                             platform::fullPath(fifty) + "\n");
   EXPECT_FALSE(fs::exists("resultados.txt"));
 
   EXPECT_EQ(run("datos.txt\n" + fifty + "b\n"), 43);

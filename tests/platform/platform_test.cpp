@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-#include "tests/platform/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace tensor3d::platform {
 namespace {
@@ -54,44 +54,38 @@ std::string readWhole(FileHandle file) {
 // Runs a test with a temporary directory as the working directory.
 class PlatformFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(directory_.path());
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
-  testing::TempDirectory directory_;
-  fs::path previous_;
+  testing::WorkingDirectory working_;
+  const testing::TempDirectory& directory_ = working_.directory();
 };
 
 struct OpenCase {
   const char* description;
   std::string name;  // relative to the working directory
   bool forWriting;
-  int errorNumber;
+  OpenFailure failure;
 };
 
-TEST_F(PlatformFiles, OpenFailuresMapToTheirErrorNumbers) {
+TEST_F(PlatformFiles, OpenFailuresSayWhy) {
   (void)directory_.write("plain.txt", "x");
   fs::create_directory(directory_.path() / "folder");
   const std::string tooLong(300, 'n');
   const OpenCase cases[] = {
-      {"missing file", "missing.txt", false, 29},
-      {"missing directory, reading", "nowhere/x.txt", false, 29},
-      {"missing directory, writing", "nowhere/x.txt", true, 29},
-      {"a file used as directory", "plain.txt/x.txt", true, 29},
-      {"directory opened for reading", "folder", false, 9},
-      {"directory opened for writing", "folder", true, 9},
-      {"empty name, reading", "", false, 43},
-      {"empty name, writing", "", true, 43},
-      {"name with a NUL", std::string("plain.txt\0x", 11), false, 43},
-      {"too long a name, reading", tooLong, false, 43},
-      {"too long a name, writing", tooLong, true, 43},
+      {"missing file", "missing.txt", false, OpenFailure::NotFound},
+      {"missing directory, reading", "nowhere/x.txt", false, OpenFailure::NotFound},
+      {"missing directory, writing", "nowhere/x.txt", true, OpenFailure::NotFound},
+      {"a file used as directory", "plain.txt/x.txt", true, OpenFailure::NotFound},
+      {"directory opened for reading", "folder", false, OpenFailure::AccessDenied},
+      {"directory opened for writing", "folder", true, OpenFailure::AccessDenied},
+      {"empty name, reading", "", false, OpenFailure::BadName},
+      {"empty name, writing", "", true, OpenFailure::BadName},
+      {"name with a NUL", std::string("plain.txt\0x", 11), false, OpenFailure::BadName},
+      {"too long a name, reading", tooLong, false, OpenFailure::BadName},
+      {"too long a name, writing", tooLong, true, OpenFailure::BadName},
   };
   for (const OpenCase& test : cases) {
     const OpenResult result =
         test.forWriting ? openForWriting(test.name) : openForReading(test.name);
-    EXPECT_EQ(result.errorNumber, test.errorNumber) << test.description;
+    EXPECT_EQ(result.failure, test.failure) << test.description;
     EXPECT_FALSE(result.handle.isOpen()) << test.description;
   }
   EXPECT_FALSE(fs::exists(directory_.path() / "nowhere"));
@@ -100,8 +94,8 @@ TEST_F(PlatformFiles, OpenFailuresMapToTheirErrorNumbers) {
 TEST_F(PlatformFiles, ADriveThatDoesNotExistIsNoSuchDevice) {
   if (!onWindows) GTEST_SKIP() << "POSIX file names have no drive letters";
   // Drive letters are given from A upwards; the last ones are free on any usual machine.
-  EXPECT_EQ(openForReading("Q:\\datos.txt").errorNumber, 42);
-  EXPECT_EQ(openForWriting("Q:\\resultados.txt").errorNumber, 42);
+  EXPECT_EQ(openForReading("Q:\\datos.txt").failure, OpenFailure::NoDevice);
+  EXPECT_EQ(openForWriting("Q:\\resultados.txt").failure, OpenFailure::NoDevice);
 }
 
 TEST_F(PlatformFiles, AFileTheSystemGuardsIsRefusedAccess) {
@@ -109,15 +103,15 @@ TEST_F(PlatformFiles, AFileTheSystemGuardsIsRefusedAccess) {
   if (onWindows) {
     // A report still open in another program: its writer shares it for reading only.
     const OpenResult holder = openForWriting(file.string());
-    ASSERT_EQ(holder.errorNumber, 0);
-    EXPECT_EQ(openForWriting(file.string()).errorNumber, 9);
+    ASSERT_EQ(holder.failure, OpenFailure::None);
+    EXPECT_EQ(openForWriting(file.string()).failure, OpenFailure::AccessDenied);
     EXPECT_TRUE(closeFile(holder.handle));
     return;
   }
   if (runningAsRoot()) GTEST_SKIP() << "the superuser opens any file whatever its permissions";
   fs::permissions(file, fs::perms::none);
-  EXPECT_EQ(openForReading(file.string()).errorNumber, 9);
-  EXPECT_EQ(openForWriting(file.string()).errorNumber, 9);
+  EXPECT_EQ(openForReading(file.string()).failure, OpenFailure::AccessDenied);
+  EXPECT_EQ(openForWriting(file.string()).failure, OpenFailure::AccessDenied);
   fs::permissions(file, fs::perms::owner_all);
 }
 
@@ -127,13 +121,13 @@ TEST_F(PlatformFiles, WrittenBytesReadBackUnchanged) {
   for (int i = 0; bytes.size() < 10000; ++i) bytes += static_cast<char>(i % 251);
 
   const OpenResult written = openForWriting("data.bin");
-  ASSERT_EQ(written.errorNumber, 0);
+  ASSERT_EQ(written.failure, OpenFailure::None);
   EXPECT_TRUE(writeAll(written.handle, bytes.substr(0, 5)));
   EXPECT_TRUE(writeAll(written.handle, bytes.substr(5)));
   EXPECT_TRUE(closeFile(written.handle));
 
   const OpenResult read = openForReading("data.bin");
-  ASSERT_EQ(read.errorNumber, 0);
+  ASSERT_EQ(read.failure, OpenFailure::None);
   EXPECT_EQ(readWhole(read.handle), bytes);
   EXPECT_TRUE(closeFile(read.handle));
 }
@@ -141,7 +135,7 @@ TEST_F(PlatformFiles, WrittenBytesReadBackUnchanged) {
 TEST_F(PlatformFiles, OpeningForWritingReplacesTheOldContents) {
   (void)directory_.write("report.txt", "an old and much longer report\r\n");
   const OpenResult written = openForWriting("report.txt");
-  ASSERT_EQ(written.errorNumber, 0);
+  ASSERT_EQ(written.failure, OpenFailure::None);
   EXPECT_TRUE(writeAll(written.handle, "new"));
   EXPECT_TRUE(closeFile(written.handle));
   std::ifstream in(directory_.path() / "report.txt", std::ios::binary);
@@ -154,7 +148,7 @@ TEST_F(PlatformFiles, OpenFileIsRecognisedUnderAnyOfItsNames) {
   fs::create_directory(directory_.path() / "sub");
   fs::create_hard_link(directory_.path() / "x.txt", directory_.path() / "link.txt");
   const OpenResult open = openForReading("x.txt");
-  ASSERT_EQ(open.errorNumber, 0);
+  ASSERT_EQ(open.failure, OpenFailure::None);
 
   std::vector<std::string> sameFile = {"x.txt", "./x.txt", "sub/../x.txt", "link.txt",
                                        (directory_.path() / "x.txt").string()};

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <random>
 
-namespace tensor3d::testing {
+#include "tests/support/matrix3d.hpp"
 
-using Matrix3d = std::array<std::array<double, 3>, 3>;
+namespace tensor3d::testing {
 
 class RandomMatrices {
  public:

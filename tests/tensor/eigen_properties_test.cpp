@@ -16,6 +16,8 @@
 namespace tensor3d {
 namespace {
 
+using testing::closedFormEigenvalues;
+using testing::frobenius;
 using testing::Matrix3d;
 
 // Each plane rotation adds about one single-precision rounding per element it
@@ -26,36 +28,6 @@ using testing::Matrix3d;
 constexpr double residualTolerance = 16.0 * FLT_EPSILON;
 
 constexpr int caseCount = 4000;
-
-double frobenius(const Matrix3d& m) {
-  double sum = 0.0;
-  for (const auto& row : m) {
-    for (const double x : row) sum += x * x;
-  }
-  return std::sqrt(sum);
-}
-
-// Eigenvalues of a symmetric 3x3 matrix in increasing order, from the
-// trigonometric solution of its characteristic cubic.
-std::array<double, 3> closedFormEigenvalues(const Matrix3d& a) {
-  const double q = (a[0][0] + a[1][1] + a[2][2]) / 3.0;
-  const double offDiagonal = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
-  const double spread = (a[0][0] - q) * (a[0][0] - q) + (a[1][1] - q) * (a[1][1] - q) +
-                        (a[2][2] - q) * (a[2][2] - q) + 2.0 * offDiagonal;
-  const double p = std::sqrt(spread / 6.0);
-  if (p == 0.0) return {q, q, q};
-  Matrix3d b{};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) b[i][j] = (a[i][j] - (i == j ? q : 0.0)) / p;
-  }
-  const double det = b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) -
-                     b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0]) +
-                     b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]);
-  const double phi = std::acos(std::clamp(det / 2.0, -1.0, 1.0)) / 3.0;
-  const double largest = q + 2.0 * p * std::cos(phi);
-  const double smallest = q + 2.0 * p * std::cos(phi + 2.0 * std::numbers::pi / 3.0);
-  return {smallest, 3.0 * q - largest - smallest, largest};
-}
 
 class TensorGenerator {
  public:
@@ -136,18 +108,7 @@ class TensorGenerator {
   testing::RandomMatrices random_{20250603};
 };
 
-// Standard input at its end, so that a pause (which would be a failure here)
-// cannot wait for an answer.
-void detachStandardInput() {
-#ifdef _WIN32
-  ASSERT_NE(std::freopen("NUL", "rb", stdin), nullptr);
-#else
-  ASSERT_NE(std::freopen("/dev/null", "rb", stdin), nullptr);
-#endif
-}
-
 TEST(JacobiProperties, RandomSymmetricTensorsDecomposeAccurately) {
-  detachStandardInput();
   TensorGenerator generator;
   ::testing::internal::CaptureStdout();
   for (int index = 0; index < caseCount; ++index) {
@@ -158,7 +119,7 @@ TEST(JacobiProperties, RandomSymmetricTensorsDecomposeAccurately) {
     }
     std::array<float, 10> d{};
     Matrix10 v;
-    jacobi(a, 3, d, v);
+    ASSERT_TRUE(jacobi(a, 3, d, v)) << "case " << index;
 
     const double norm = frobenius(tensor);
     Matrix3d residual{};

@@ -5,38 +5,34 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
+
+#include "tests/support/tensor_rows.hpp"
 
 namespace tensor3d {
 namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-Matrix10 fromRows(const float (&rows)[3][3]) {
-  Matrix10 m;
-  for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) m(i, j) = rows[i - 1][j - 1];
-  }
-  return m;
-}
+using testing::tensorOf;
 
 struct Solution {
   std::array<float, 10> d{};
   Matrix10 v;
+  bool converged = false;
 };
 
 Solution solve(Matrix10& a) {
   Solution solution;
-  jacobi(a, 3, solution.d, solution.v);
+  solution.converged = jacobi(a, 3, solution.d, solution.v);
   return solution;
 }
 
 TEST(Jacobi, DiagonalInputReturnsUnsortedWithIdentityDirections) {
-  Matrix10 a = fromRows({{1.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, {0.0f, 0.0f, 2.0f}});
+  Matrix10 a = tensorOf({{{1.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, {0.0f, 0.0f, 2.0f}}});
   Solution solution;
   solution.v.elements.fill(7.0f);
-  jacobi(a, 3, solution.d, solution.v);
+  EXPECT_TRUE(jacobi(a, 3, solution.d, solution.v));
   EXPECT_EQ(solution.d[0], 1.0f);
   EXPECT_EQ(solution.d[1], 3.0f);
   EXPECT_EQ(solution.d[2], 2.0f);
@@ -51,8 +47,9 @@ TEST(Jacobi, DiagonalInputReturnsUnsortedWithIdentityDirections) {
 // A rotation by 45 degrees in the (1, 2) plane: the first rotation solves it,
 // so the result is exact up to the rounding of 1/sqrt(2).
 TEST(Jacobi, SolvesATwoByTwoCoupling) {
-  Matrix10 a = fromRows({{2.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 5.0f}});
+  Matrix10 a = tensorOf({{{2.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 5.0f}}});
   const Solution solution = solve(a);
+  EXPECT_TRUE(solution.converged);
   EXPECT_FLOAT_EQ(solution.d[0], 1.0f);
   EXPECT_FLOAT_EQ(solution.d[1], 3.0f);
   EXPECT_EQ(solution.d[2], 5.0f);
@@ -65,10 +62,10 @@ TEST(Jacobi, SolvesATwoByTwoCoupling) {
 }
 
 TEST(Jacobi, ReadsOnlyTheUpperTriangleAndKeepsDiagonalAndLowerTriangle) {
-  const float upper[3][3] = {{4.0f, -1.5f, 0.75f}, {-1.5f, 2.0f, 3.0f}, {0.75f, 3.0f, -6.0f}};
-  const float skewed[3][3] = {{4.0f, -1.5f, 0.75f}, {99.0f, 2.0f, 3.0f}, {nan, -8.0f, -6.0f}};
-  Matrix10 symmetric = fromRows(upper);
-  Matrix10 lopsided = fromRows(skewed);
+  const testing::Rows upper{{{4.0f, -1.5f, 0.75f}, {-1.5f, 2.0f, 3.0f}, {0.75f, 3.0f, -6.0f}}};
+  const testing::Rows skewed{{{4.0f, -1.5f, 0.75f}, {99.0f, 2.0f, 3.0f}, {nan, -8.0f, -6.0f}}};
+  Matrix10 symmetric = tensorOf(upper);
+  Matrix10 lopsided = tensorOf(skewed);
   const Solution expected = solve(symmetric);
   const Solution actual = solve(lopsided);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(actual.d[k], expected.d[k]);
@@ -84,30 +81,20 @@ TEST(Jacobi, ReadsOnlyTheUpperTriangleAndKeepsDiagonalAndLowerTriangle) {
 }
 
 TEST(Jacobi, ConvergedSolveShowsNothingOnTheConsole) {
-  Matrix10 a = fromRows({{1.0f, 2.0f, 3.0f}, {2.0f, -4.0f, 5.0f}, {3.0f, 5.0f, 6.0f}});
+  Matrix10 a = tensorOf({{{1.0f, 2.0f, 3.0f}, {2.0f, -4.0f, 5.0f}, {3.0f, 5.0f, 6.0f}}});
   ::testing::internal::CaptureStdout();
   solve(a);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
-// Standard input at its end answers the pause at once, so the test cannot hang.
-class JacobiSweepLimit : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_NE(std::freopen(nullDevice, "rb", stdin), nullptr); }
-
- private:
-#ifdef _WIN32
-  static constexpr const char* nullDevice = "NUL";
-#else
-  static constexpr const char* nullDevice = "/dev/null";
-#endif
-};
-
-TEST_F(JacobiSweepLimit, NotANumberAboveTheDiagonalRunsAllSweepsThenPauses) {
-  Matrix10 a = fromRows({{1.0f, nan, 0.5f}, {0.0f, 2.0f, 0.25f}, {0.0f, 0.0f, 3.0f}});
+// The solver only reports its non-convergence: it neither writes nor reads
+// the console, whatever standard input holds.
+TEST(JacobiSweepLimit, NotANumberAboveTheDiagonalRunsAllSweepsAndSaysSo) {
+  Matrix10 a = tensorOf({{{1.0f, nan, 0.5f}, {0.0f, 2.0f, 0.25f}, {0.0f, 0.0f, 3.0f}}});
   ::testing::internal::CaptureStdout();
-  solve(a);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "too many iterations in jacobi\n");
+  const Solution solution = solve(a);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(solution.converged);
   EXPECT_TRUE(std::isnan(a(1, 2)));
   EXPECT_EQ(a(1, 1), 1.0f);
   EXPECT_EQ(a(2, 2), 2.0f);

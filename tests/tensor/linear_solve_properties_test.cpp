@@ -9,12 +9,12 @@
 #include <random>
 
 #include "tensor/linear_solve.hpp"
-#include "tests/support/memory_streams.hpp"
 #include "tests/support/random_matrices.hpp"
 
 namespace tensor3d {
 namespace {
 
+using testing::frobenius;
 using testing::Matrix3d;
 
 // A = scale * Q1 diag(s) Q2 with singular values s in [1, 8] has a condition
@@ -73,17 +73,7 @@ double norm(const std::array<double, 3>& x) {
   return std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
 }
 
-double frobenius(const Matrix3d& m) {
-  double sum = 0.0;
-  for (const auto& row : m) {
-    for (const double x : row) sum += x * x;
-  }
-  return std::sqrt(sum);
-}
-
 TEST(GaussJordanProperties, WellConditionedSystemsAreSolvedToSinglePrecision) {
-  testing::MemorySink sink;
-  RecordWriter results(sink);
   SystemGenerator generator;
   for (int index = 0; index < caseCount; ++index) {
     const Matrix3d coefficients = generator.matrix();
@@ -94,7 +84,7 @@ TEST(GaussJordanProperties, WellConditionedSystemsAreSolvedToSinglePrecision) {
       for (int j = 0; j < 3; ++j) a(i + 1, j + 1) = static_cast<float>(coefficients[i][j]);
       b(i + 1, 1) = static_cast<float>(rhs[i]);
     }
-    gaussJordanSolve(3, 1, a, b, results);
+    ASSERT_EQ(gaussJordanSolve(3, 1, a, b), LinearSolveStatus::Solved) << "case " << index;
 
     const std::array<double, 3> x{b(1, 1), b(2, 1), b(3, 1)};
     std::array<double, 3> residual = rhs;
@@ -109,7 +99,6 @@ TEST(GaussJordanProperties, WellConditionedSystemsAreSolvedToSinglePrecision) {
     ASSERT_LE(norm(residual), tolerance * frobenius(coefficients) * norm(x)) << "case " << index;
     ASSERT_LE(frobenius(identityError), largestCondition * tolerance) << "case " << index;
   }
-  EXPECT_EQ(sink.bytes(), "");
 }
 
 }  // namespace

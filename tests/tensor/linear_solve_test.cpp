@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/memory_streams.hpp"
-#include "textio/termination.hpp"
+#include "tests/support/named_examples.hpp"
 
 namespace tensor3d {
 namespace {
+
+using testing::PrintTo;
 
 constexpr float outside = -3.5f;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -43,14 +44,15 @@ Matrix20 column(const std::vector<float>& values) {
 
 class GaussJordan : public ::testing::Test {
  protected:
-  void solve(std::int32_t n, std::int32_t m, Matrix20& a, Matrix20& b) {
-    gaussJordanSolve(n, m, a, b, results_);
+  // The solve, with what it showed on the console, which must be nothing.
+  LinearSolveStatus solve(std::int32_t n, std::int32_t m, Matrix20& a, Matrix20& b) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const LinearSolveStatus status = gaussJordanSolve(n, m, a, b);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    return status;
   }
-  [[nodiscard]] const std::string& report() const { return sink_.bytes(); }
-
- private:
-  testing::MemorySink sink_;
-  RecordWriter results_{sink_};
 };
 
 struct Solvable {
@@ -61,21 +63,15 @@ struct Solvable {
   std::vector<float> x;
 };
 
-// GoogleTest finds the printer by this name.
-void PrintTo(const Solvable& example, std::ostream* out) {  // NOLINT(readability-identifier-naming)
-  *out << example.name;
-}
-
 class GaussJordanSolvable : public GaussJordan, public ::testing::WithParamInterface<Solvable> {};
 
 TEST_P(GaussJordanSolvable, GivesInverseAndSolutionExactlyAndNothingElse) {
   const Solvable& example = GetParam();
   Matrix20 a = squareFromRows(example.a);
   Matrix20 b = column(example.b);
-  solve(3, 1, a, b);
+  EXPECT_EQ(solve(3, 1, a, b), LinearSolveStatus::Solved);
   EXPECT_EQ(a.elements, squareFromRows(example.inverse).elements);
   EXPECT_EQ(b.elements, column(example.x).elements);
-  EXPECT_EQ(report(), "");
 }
 
 const Solvable solvableExamples[] = {
@@ -128,10 +124,9 @@ TEST_F(GaussJordan, OrderZeroTouchesNothing) {
   Matrix20 b = column({1, 2, 3});
   const Matrix20 aBefore = a;
   const Matrix20 bBefore = b;
-  solve(0, 1, a, b);
+  EXPECT_EQ(solve(0, 1, a, b), LinearSolveStatus::Solved);
   EXPECT_EQ(a.elements, aBefore.elements);
   EXPECT_EQ(b.elements, bBefore.elements);
-  EXPECT_EQ(report(), "");
 }
 
 TEST_F(GaussJordan, NoRightHandSideStillInverts) {
@@ -139,19 +134,18 @@ TEST_F(GaussJordan, NoRightHandSideStillInverts) {
     Matrix20 a = squareFromRows({{2, 0, 0}, {0, 4, 0}, {0, 0, 8}});
     Matrix20 b = filled();
     b(1, 1) = nan;
-    solve(3, m, a, b);
+    EXPECT_EQ(solve(3, m, a, b), LinearSolveStatus::Solved);
     EXPECT_EQ(a.elements, squareFromRows({{0.5f, 0, 0}, {0, 0.25f, 0}, {0, 0, 0.125f}}).elements);
     EXPECT_TRUE(std::isnan(b(1, 1)));
     for (std::size_t k = 1; k < b.elements.size(); ++k) EXPECT_EQ(b.elements[k], outside);
   }
 }
 
-TEST_F(GaussJordan, NotANumberIsTakenAsPivotWithoutMessage) {
+TEST_F(GaussJordan, NotANumberIsTakenAsPivot) {
   Matrix20 a = squareFromRows({{1, 0, 0}, {0, 1, 0}, {0, 0, nan}});
   Matrix20 b = column({1, 2, 3});
-  solve(3, 1, a, b);
+  EXPECT_EQ(solve(3, 1, a, b), LinearSolveStatus::Solved);
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(std::isnan(b(i, 1))) << "x(" << i << ")";
-  EXPECT_EQ(report(), "");
 }
 
 struct Singular {
@@ -159,23 +153,12 @@ struct Singular {
   std::vector<std::vector<float>> a;
 };
 
-// GoogleTest finds the printer by this name.
-void PrintTo(const Singular& example, std::ostream* out) {  // NOLINT(readability-identifier-naming)
-  *out << example.name;
-}
-
 class GaussJordanSingular : public GaussJordan, public ::testing::WithParamInterface<Singular> {};
 
-TEST_P(GaussJordanSingular, WritesTheMessageRecordAndEndsTheRunWithStatusZero) {
+TEST_P(GaussJordanSingular, SaysSingularAndShowsNothing) {
   Matrix20 a = squareFromRows(GetParam().a);
   Matrix20 b = column({1, 1, 1});
-  try {
-    solve(3, 1, a, b);
-    FAIL() << "the solve returned";
-  } catch (const RunEnded& ended) {
-    EXPECT_EQ(ended.status, 0);
-  }
-  EXPECT_EQ(report(), "\r\n LA MATRIZ ES SINGULAR\r\n");
+  EXPECT_EQ(solve(3, 1, a, b), LinearSolveStatus::Singular);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,8 +7,12 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/named_examples.hpp"
+
 namespace tensor3d {
 namespace {
+
+using testing::PrintTo;
 
 constexpr float untouched = -7.25f;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -35,11 +39,6 @@ struct Shape {
   std::int32_t inner;
   std::int32_t cols;
 };
-
-// GoogleTest finds the printer by this name.
-void PrintTo(const Shape& example, std::ostream* out) {  // NOLINT(readability-identifier-naming)
-  *out << example.name;
-}
 
 class MatrixProductShape : public ::testing::TestWithParam<Shape> {};
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
-#include "tests/platform/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace tensor3d {
 namespace {
@@ -22,7 +22,7 @@ std::vector<std::string> linesOf(const std::string& bytes) {
   testing::TempDirectory directory;
   const platform::OpenResult file =
       platform::openForReading(directory.write("records.txt", bytes).string());
-  EXPECT_EQ(file.errorNumber, 0);
+  EXPECT_EQ(file.failure, platform::OpenFailure::None);
   HandleLineSource source(file.handle);
   std::vector<std::string> lines;
   std::string line = "stale";

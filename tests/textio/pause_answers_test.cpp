@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/memory_streams.hpp"
-#include "textio/system_texts.hpp"
+#include "textio/console_texts.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d {

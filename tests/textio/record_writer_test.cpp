@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/support/memory_streams.hpp"
-#include "textio/system_texts.hpp"
 
 namespace tensor3d {
 namespace {
@@ -32,11 +31,12 @@ std::string textRecord(std::string_view text) {
 }
 
 TEST_F(RecordWriterTest, HeaderTextsAbutAfterTheLeadingBlank) {
-  writer.writeFreeForm({texts::versionHeading, texts::versionDate});
-  const std::string expected =
-      " " + std::string(texts::versionHeading) + std::string(texts::versionDate) + "\r\n";
-  EXPECT_EQ(expected.size(), 32u);
-  EXPECT_EQ(sink.bytes(), expected);
+  writer.writeFreeForm({std::string_view("VERSI\xD3N DEL D\xCD"
+                                         "A:"),
+                        std::string_view("03/06/2025   ")});
+  EXPECT_EQ(sink.bytes(),
+            " VERSI\xD3N DEL D\xCD"
+            "A:03/06/2025   \r\n");
 }
 
 TEST_F(RecordWriterTest, FreeFormRecordsLaidOutByItemKind) {
@@ -46,10 +46,12 @@ TEST_F(RecordWriterTest, FreeFormRecordsLaidOutByItemKind) {
     std::string expected;
   } cases[] = {
       {"no items", {}, " \r\n"},
-      {"prompt", {texts::promptDataFile}, " ARCHIVO DE DATOS DE ENTRADA\r\n"},
+      {"prompt",
+       {std::string_view("ARCHIVO DE DATOS DE ENTRADA")},
+       " ARCHIVO DE DATOS DE ENTRADA\r\n"},
       {"real alone", {2.0f}, real2 + "\r\n"},
       {"text after real",
-       {texts::normalStress, 1.0f, texts::openParen},
+       {std::string_view("SIGMA n="), 1.0f, std::string_view("(")},
        " SIGMA n=   1.000000     (\r\n"},
       {"integer", {std::int32_t{-42}}, "         -42\r\n"},
       {"text, integer, text",
@@ -108,7 +110,7 @@ TEST_F(RecordWriterTest, LongTextAfterANumberStartsItsOwnRecords) {
 
 TEST_F(RecordWriterTest, StatementsNeverShareARecord) {
   writer.writeFreeForm({1.0f});
-  writer.writeFreeForm({texts::letterI});
+  writer.writeFreeForm({std::string_view("i")});
   writer.writeFreeForm({});
   EXPECT_EQ(sink.bytes(), real1 + "\r\n i\r\n \r\n");
 }
@@ -117,13 +119,13 @@ constexpr std::array directionLayout{layout::group(3, 3), layout::fixed(10, 6), 
                                      layout::recordBreak()};
 
 TEST_F(RecordWriterTest, LayoutEndingWithRecordBreakWritesAnEmptyRecord) {
-  writer.writeWithLayout(directionLayout,
-                         {0.6f, texts::letterI, -0.8f, texts::letterJ, -0.0f, texts::letterK});
+  writer.writeWithLayout(directionLayout, {0.6f, std::string_view("i"), -0.8f,
+                                           std::string_view("j"), -0.0f, std::string_view("k")});
   EXPECT_EQ(sink.bytes(), "  0.600000  i\r\n -0.800000  j\r\n  0.000000  k\r\n\r\n");
 }
 
 TEST_F(RecordWriterTest, LayoutWithoutItemsRunsUpToItsEnd) {
-  constexpr std::array singular{layout::recordBreak(), layout::literal(texts::singularMatrix)};
+  constexpr std::array singular{layout::recordBreak(), layout::literal(" LA MATRIZ ES SINGULAR")};
   writer.writeWithLayout(singular, {});
   EXPECT_EQ(sink.bytes(), "\r\n LA MATRIZ ES SINGULAR\r\n");
 }
@@ -144,11 +146,11 @@ TEST_F(RecordWriterTest, LayoutRecordsOfTheReport) {
                               layout::text(1),      layout::text(17), layout::fixed(10, 2, 3)};
   constexpr std::array tensorRow{layout::fixed(18, 8, 3)};
 
-  writer.writeWithLayout(caseLayout, {texts::caseHeading, std::int32_t{12}});
-  writer.writeWithLayout(polynomial, {texts::polynomialCubic, 1.0f, std::string_view(" S^2 +"),
+  writer.writeWithLayout(caseLayout, {std::string_view("Caso "), std::int32_t{12}});
+  writer.writeWithLayout(polynomial, {std::string_view("-S^3+"), 1.0f, std::string_view(" S^2 +"),
                                       -2.0f, std::string_view(" S +"), 0.0f});
   writer.writeWithLayout(
-      angles, {125.5f, texts::openParen, std::string_view("MPa       "), texts::closeParen,
+      angles, {125.5f, std::string_view("("), std::string_view("MPa       "), std::string_view(")"),
                std::string_view(" EN LA DIRECCION"), 45.0f, 90.0f, 1.0E9f});
   writer.writeWithLayout(tensorRow, {1.0f, -0.5f, 2.0f});
   EXPECT_EQ(sink.bytes(),

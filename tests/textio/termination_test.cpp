@@ -17,7 +17,7 @@
 #endif
 
 #include "platform/platform.hpp"
-#include "tests/platform/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace tensor3d {
 namespace {
@@ -33,7 +33,7 @@ class Redirect {
     const platform::OpenResult opened = stream == Stream::Input
                                             ? platform::openForReading(file.string())
                                             : platform::openForWriting(file.string());
-    EXPECT_EQ(opened.errorNumber, 0) << file;
+    EXPECT_EQ(opened.failure, platform::OpenFailure::None) << file;
 #ifdef _WIN32
     saved_ = ::GetStdHandle(id());
     file_ = reinterpret_cast<HANDLE>(opened.handle.value);
@@ -138,6 +138,15 @@ TEST_F(Termination, FailureWritesItsDiagnosticAndEndsWithTheErrorNumber) {
     EXPECT_EQ(written, consoleLine(test.line));
     EXPECT_EQ(status, static_cast<int>(test.number)) << test.line;
   }
+}
+
+TEST(OpenErrorNumber, EachReasonForAFailedOpenHasItsErrorNumber) {
+  using platform::OpenFailure;
+  EXPECT_EQ(static_cast<int>(openErrorNumber(OpenFailure::NotFound)), 29);
+  EXPECT_EQ(static_cast<int>(openErrorNumber(OpenFailure::AccessDenied)), 9);
+  EXPECT_EQ(static_cast<int>(openErrorNumber(OpenFailure::BadName)), 43);
+  EXPECT_EQ(static_cast<int>(openErrorNumber(OpenFailure::NoDevice)), 42);
+  EXPECT_EQ(static_cast<int>(openErrorNumber(OpenFailure::Other)), 30);
 }
 
 TEST_F(Termination, DiagnosticLineEndsTheSystemsWay) {

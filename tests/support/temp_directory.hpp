@@ -1,4 +1,5 @@
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory for one test, removed with everything in it afterwards:
+// tests that run side by side never share a file.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +38,26 @@ class TempDirectory {
 
  private:
   std::filesystem::path path_;
+};
+
+// A fresh directory that is the working directory while the object lives.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory_.path());
+  }
+  ~WorkingDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  [[nodiscard]] const TempDirectory& directory() const { return directory_; }
+
+ private:
+  std::filesystem::path previous_;
+  TempDirectory directory_;
 };
 
 }  // namespace tensor3d::testing

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/temp_directory.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d {
@@ -16,17 +17,13 @@ namespace fs = std::filesystem;
 
 class HandleRecordSinkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = (fs::temp_directory_path() / "handle-record-sink-test.txt").string();
-  }
-  void TearDown() override { fs::remove(path_); }
-
-  std::string path_;
+  testing::TempDirectory directory_;
+  std::string path_ = (directory_.path() / "resultados.txt").string();
 };
 
 TEST_F(HandleRecordSinkTest, EveryRecordReachesTheFileAtOnceWithItsLineEnd) {
   const platform::OpenResult opened = platform::openForWriting(path_);
-  ASSERT_EQ(opened.errorNumber, 0);
+  ASSERT_EQ(opened.failure, platform::OpenFailure::None);
   HandleRecordSink sink(opened.handle, "\r\n", 2, path_);
   sink.putRecord(" uno");
   sink.putRecord("");
@@ -41,7 +38,7 @@ TEST_F(HandleRecordSinkTest, EveryRecordReachesTheFileAtOnceWithItsLineEnd) {
 TEST_F(HandleRecordSinkTest, RefusedWriteEndsTheRunNamingTheSinksUnitAndFile) {
   std::ofstream(path_) << "x";
   const platform::OpenResult opened = platform::openForReading(path_);
-  ASSERT_EQ(opened.errorNumber, 0);
+  ASSERT_EQ(opened.failure, platform::OpenFailure::None);
   HandleRecordSink sink(opened.handle, "\n", 7, "shown-name");
   ::testing::internal::CaptureStderr();
   try {

@@ -1,4 +1,4 @@
-#include "driver/problem_data.hpp"
+#include "problem/problem_data.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "tensor/direction_entry.hpp"
 #include "tensor/elastic_conversion.hpp"
@@ -27,6 +28,11 @@ struct ProblemData {
   std::array<DirectionEntry, maxDirections> directions{};
   ElasticConstants elastic;
 };
+
+// The units text as the report shows it: all 10 characters.
+inline std::string_view unitsTextOf(const ProblemData& problem) {
+  return {problem.unitsText.data(), problem.unitsText.size()};
+}
 
 class ProblemDataReader {
  public:

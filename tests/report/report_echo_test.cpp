@@ -1,4 +1,4 @@
-#include "driver/report_echo.hpp"
+#include "report/report_echo.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,52 @@
+#include "report/elastic_block.hpp"
+
+#include "report/report_texts.hpp"
+#include "report/shared_records.hpp"
+
+namespace tensor3d {
+namespace {
+
+constexpr LayoutElement convertedRowLayout[] = {layout::exponent(20, 8, 3)};
+
+void writeConstants(RecordWriter& results, const ElasticConstants& elastic,
+                    std::string_view unitsText) {
+  results.writeFreeForm({texts::separator});
+  results.writeFreeForm({texts::elasticityTheory});
+  results.writeFreeForm({});
+  results.writeFreeForm({texts::elasticProperties});
+  writeValueWithUnits(results, texts::elasticModulus, elastic.E, unitsText);
+  writeValueWithUnits(results, texts::shearModulus, elastic.G, unitsText);
+  results.writeFreeForm({texts::poissonRatio, elastic.nu});
+  writeValueWithUnits(results, texts::lameLambda, elastic.lambda, unitsText);
+  results.writeFreeForm({});
+}
+
+void writeConvertedRows(RecordWriter& results, const Tensor3& t) {
+  for (int i = 1; i <= 3; ++i) {
+    results.writeWithLayout(convertedRowLayout, {t(i, 1), t(i, 2), t(i, 3)});
+  }
+}
+
+}  // namespace
+
+ProblemKind convertTensor(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
+                          ElasticConstants& elastic, std::string_view convertedLabel,
+                          std::string_view unitsText, Tensor3& converted) {
+  // Taken before the conversion, which may write over the tensor it reads.
+  const float invariant = linearInvariant(tensor);
+  const ProblemKind convertedKind = hookeConversion(tensor, kind, elastic, converted);
+  writeConstants(results, elastic, unitsText);
+  if (kind == stressConverted) {
+    results.writeFreeForm({texts::strainsFromStressesHeading});
+    results.writeFreeForm({texts::convertedTensor, convertedLabel});
+  } else {
+    results.writeFreeForm({texts::stressesFromStrainsHeading});
+    results.writeFreeForm({texts::linearInvariant, invariant});
+    results.writeFreeForm(
+        {texts::convertedTensor, convertedLabel, texts::openParen, unitsText, texts::closeParen});
+  }
+  writeConvertedRows(results, converted);
+  return convertedKind;
+}
+
+}  // namespace tensor3d

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The format and lint checks: every C and C++ source as .clang-format lays it
+# out, and no clang-tidy finding (.clang-tidy) in the programs' own sources.
+# Uses the compile commands of the release preset, which it configures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --lint
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.hpp' '*.c' '*.h')
+clang-format --dry-run -Werror "${sources[@]}"
+echo "format: ${#sources[@]} files as .clang-format lays them out"
+
+cmake --preset release >/dev/null
+# The Windows layer does not compile on this host; the MinGW build checks it.
+mapfile -t production < <(git ls-files '*.cpp' | grep -Ev '^(tests|bench)/|^platform/windows/')
+clang-tidy -p build/release --quiet --warnings-as-errors='*' "${production[@]}" 2>/dev/null
+echo "lint: ${#production[@]} production sources without findings"

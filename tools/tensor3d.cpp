@@ -1,0 +1,5 @@
+// tensor3d: asks on the console for a problem data file and a results file,
+// and writes the report of the problem.
+#include "driver/run_driver.hpp"
+
+int main() { return tensor3d::runProgram(); }
