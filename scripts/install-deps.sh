@@ -5,7 +5,7 @@
 # to run.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy)
+packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy clang-14 libclang-rt-14-dev)
 case "${1:-}" in
   --native) packages=(cmake g++ make libgtest-dev) ;;
   --lint) packages=(cmake g++ make libgtest-dev clang-format clang-tidy) ;;

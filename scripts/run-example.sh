@@ -14,7 +14,7 @@ workdir=$(mktemp -d)
 cp "$problem" "$workdir/datos.txt"
 cd "$workdir"
 echo "\$ tensor3d    (answers: datos.txt, resultados.txt)"
-printf 'datos.txt\nresultados.txt\n' | "$OLDPWD/build/release/tensor3d"
+printf 'datos.txt\nresultados.txt\n' | "$OLDPWD/build/release/tools/tensor3d"
 echo "exit status: $?"
 echo "----- resultados.txt (Windows-1252, shown as UTF-8) -----"
 iconv -f WINDOWS-1252 -t UTF-8 resultados.txt | tr -d '\r'
