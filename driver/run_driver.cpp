@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "driver/analysis_passes.hpp"
-#include "driver/console_dialogue.hpp"
-#include "driver/open_file.hpp"
+#include "textio/console_dialogue.hpp"
+#include "textio/open_file.hpp"
 #include "driver/run_state.hpp"
 #include "platform/platform.hpp"
 #include "report/report_echo.hpp"
@@ -34,13 +34,6 @@ void setLabels(RunState& state) {
   const bool stress = isStressKind(state.problem.kind);
   state.tensorLabel = stress ? texts::stressLabel : texts::strainLabel;
   state.convertedLabel = stress ? texts::strainLabel : texts::stressLabel;
-}
-
-OpenFile openedOrFail(platform::OpenResult opened, int unitNumber, const std::string& path) {
-  if (opened.failure != platform::OpenFailure::None) {
-    failRun(openErrorNumber(opened.failure), unitNumber, path);
-  }
-  return OpenFile(opened.handle);
 }
 
 void runDialogueAndFiles(const Console& console, PassSteps& steps) {

@@ -34,6 +34,14 @@ FileHandle standardError();
 OpenResult openForReading(const std::string& path);
 // Creates the file, or truncates an existing one, for sequential writing.
 OpenResult openForWriting(const std::string& path);
+// Creates a file that does not exist yet, for sequential writing; an existing
+// file of that name is left alone and the open fails.
+OpenResult createNewFile(const std::string& path);
+// Puts the file `from` in the place of `to` in one step, replacing a file
+// `to` that exists; false when the system refuses.
+bool replaceFile(const std::string& from, const std::string& to);
+// Removes the file; false when the system refuses.
+bool removeFile(const std::string& path);
 // True when `path` names the very file that `open` refers to (same device and
 // file identity, whatever the spelling of the name).
 bool namesOpenFile(FileHandle open, const std::string& path);

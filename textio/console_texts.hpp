@@ -12,6 +12,7 @@ namespace tensor3d::texts {
 // Console dialogue.
 inline constexpr std::string_view promptDataFile = checkedText("ARCHIVO DE DATOS DE ENTRADA", 27);
 inline constexpr std::string_view promptResultsFile = checkedText("ARCHIVO DE RESULTADOS", 21);
+inline constexpr std::string_view promptPictureFile = checkedText("ARCHIVO DEL DIAGRAMA", 20);
 
 // The pause when the eigen-solver does not converge.
 inline constexpr std::string_view jacobiLimit = checkedText("too many iterations in jacobi", 29);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <filesystem>
 
@@ -86,6 +87,16 @@ OpenResult openForReading(const std::string& path) {
 OpenResult openForWriting(const std::string& path) {
   return openWith(path, O_WRONLY | O_CREAT | O_TRUNC);
 }
+
+OpenResult createNewFile(const std::string& path) {
+  return openWith(path, O_WRONLY | O_CREAT | O_EXCL);
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool namesOpenFile(FileHandle open, const std::string& path) {
   struct stat openInfo {};

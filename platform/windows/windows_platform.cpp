@@ -105,6 +105,16 @@ OpenResult openForWriting(const std::string& path) {
   return openWith(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
 }
 
+OpenResult createNewFile(const std::string& path) {
+  return openWith(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW);
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool removeFile(const std::string& path) { return ::DeleteFileA(path.c_str()) != 0; }
+
 // Opened without access rights, so that no lock of another opener is in the way.
 bool namesOpenFile(FileHandle open, const std::string& path) {
   if (path.empty() || path.find('\0') != std::string::npos) return false;

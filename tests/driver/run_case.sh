@@ -65,28 +65,14 @@ if $regenerate && [[ "$flavor" != posix ]]; then
   exit 2
 fi
 
-# Console output as the expected files show it.
+# shellcheck source=../support/console_output.sh
+source "$repository/tests/support/console_output.sh"
+
+# Console output as the expected files show it: only standard error's lines
+# end with CR LF on the Windows leg.
 normalise() {
-  local file="$1" work="$2" stream="$3" content
-  # The x keeps the trailing line ends from the command substitution.
-  content="$(cat "$file"; printf x)"
-  content="${content%x}"
-  if [[ "$flavor" == windows ]]; then
-    local windowsWork="Z:${work//\//\\}"
-    content="${content//"$windowsWork"/@DIR@}"
-    content="${content//\\//}"
-    if [[ "$stream" == stderr ]]; then
-      local bare="${content//$'\r\n'/}"
-      if [[ "$bare" == *$'\n'* ]]; then
-        echo "a line of standard error does not end with CR LF" >&2
-        return 1
-      fi
-      content="${content//$'\r\n'/$'\n'}"
-    fi
-  else
-    content="${content//"$work"/@DIR@}"
-  fi
-  printf '%s' "$content"
+  local file="$1" work="$2" stream="$3"
+  normalise_console_output "$flavor" "$file" "$work" "$([[ $stream == stderr ]] && echo crlf || echo asis)"
 }
 
 # Starts the program, interrupts it once `marker` shows on standard output,

@@ -1,4 +1,4 @@
-#include "driver/console_dialogue.hpp"
+#include "textio/console_dialogue.hpp"
 
 #include "platform/platform.hpp"
 #include "textio/termination.hpp"

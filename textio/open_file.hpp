@@ -2,6 +2,8 @@
 // way the run ends.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.hpp"
 
 namespace tensor3d {
@@ -28,5 +30,9 @@ class OpenFile {
  private:
   platform::FileHandle handle_;
 };
+
+// The file `opened` gives, or the end of the run with the error its failure
+// maps to, naming `unitNumber` and `path`.
+OpenFile openedOrFail(platform::OpenResult opened, int unitNumber, const std::string& path);
 
 }  // namespace tensor3d
