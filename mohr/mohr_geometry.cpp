@@ -1,6 +1,8 @@
 #include "mohr/mohr_geometry.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace tensor3d::mohr {
@@ -21,8 +23,6 @@ MohrCircle circleThrough(float high, float low) {
 // Tick labels are fixed-point from 0.0001 up to 999999, as a person would write them.
 constexpr int lowestFixedExponent = -4;
 constexpr int highestFixedExponent = 5;
-
-double powerOfTen(int exponent) { return std::pow(10.0, exponent); }
 
 }  // namespace
 
@@ -62,10 +62,18 @@ PlotMapping::PlotMapping(const Window& window, double left, double top, double w
       scale_(width / (window.normalHigh - window.normalLow)) {}
 
 double TickStep::times(double multiple) const {
-  // Dividing by an exact power of ten rounds once, so 3 times 0.1 is the
-  // double nearest to 0.3 and prints as such.
-  const double scaled = multiple * mantissa;
-  return exponent >= 0 ? scaled * powerOfTen(exponent) : scaled / powerOfTen(-exponent);
+  // Read back from its decimal form, a multiple is the double nearest to the
+  // exact decimal value (3 times 0.1 is the double of 0.3), which a division
+  // by an inexact power of ten such as 1e30 would not give.
+  std::array<char, 64> text{};
+  char* const last = text.data() + text.size();
+  char* end =
+      std::to_chars(text.data(), last, multiple * mantissa, std::chars_format::fixed, 0).ptr;
+  *end++ = 'e';
+  end = std::to_chars(end, last, exponent).ptr;
+  double value = 0;
+  std::from_chars(text.data(), end, value);
+  return value;
 }
 
 TickStep TickStep::next() const {

@@ -69,7 +69,7 @@ struct TickStep {
   int mantissa;
   int exponent;
 
-  // `multiple` times the step, correctly rounded from the decimal value.
+  // `multiple` (a whole number) times the step, correctly rounded.
   [[nodiscard]] double times(double multiple) const;
   [[nodiscard]] double value() const { return times(1.0); }
   [[nodiscard]] TickStep next() const;
