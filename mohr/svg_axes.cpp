@@ -6,6 +6,7 @@
 #include "mohr/panel_layout.hpp"
 #include "mohr/svg_element.hpp"
 #include "mohr/svg_number.hpp"
+#include "mohr/svg_path.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -29,15 +30,8 @@ double widestLabel(const Ticks& ticks) {
   return widest;
 }
 
-void appendPoint(std::string& path, char command, double x, double y) {
-  path += command;
-  appendCoordinate(path, x);
-  path += ' ';
-  appendCoordinate(path, y);
-}
-
-void appendPath(std::string& out, std::string_view cssClass, const std::string& path) {
-  Element(out, "path").attribute("class", cssClass).attribute("d", path).end();
+void appendPath(std::string& out, std::string_view cssClass, const PathData& path) {
+  Element(out, "path").attribute("class", cssClass).attribute("d", path.text()).end();
 }
 
 }  // namespace
@@ -57,21 +51,17 @@ Axes chooseAxes(const PlotMapping& mapping) {
 }
 
 void appendAxisLines(std::string& out, const PlotMapping& mapping, const Axes& axes) {
-  std::string grid;
-  std::string ticks;
+  PathData grid;
+  PathData ticks;
   for (const double value : axes.normal.values) {
     const double x = mapping.x(value);
-    appendPoint(grid, 'M', x, mapping.top());
-    appendPoint(grid, 'L', x, mapping.bottom());
-    appendPoint(ticks, 'M', x, axes.normalAxisY - tickLength);
-    appendPoint(ticks, 'L', x, axes.normalAxisY + tickLength);
+    grid.moveTo(x, mapping.top()).lineTo(x, mapping.bottom());
+    ticks.moveTo(x, axes.normalAxisY - tickLength).lineTo(x, axes.normalAxisY + tickLength);
   }
   for (const double value : axes.shear.values) {
     const double y = mapping.y(value);
-    appendPoint(grid, 'M', mapping.left(), y);
-    appendPoint(grid, 'L', mapping.right(), y);
-    appendPoint(ticks, 'M', axes.shearAxisX - tickLength, y);
-    appendPoint(ticks, 'L', axes.shearAxisX + tickLength, y);
+    grid.moveTo(mapping.left(), y).lineTo(mapping.right(), y);
+    ticks.moveTo(axes.shearAxisX - tickLength, y).lineTo(axes.shearAxisX + tickLength, y);
   }
   appendPath(out, "grid", grid);
   Element(out, "rect")
@@ -81,11 +71,9 @@ void appendAxisLines(std::string& out, const PlotMapping& mapping, const Axes& a
       .attribute("width", mapping.right() - mapping.left())
       .attribute("height", mapping.bottom() - mapping.top())
       .end();
-  std::string lines;
-  appendPoint(lines, 'M', mapping.left(), axes.normalAxisY);
-  appendPoint(lines, 'L', mapping.right(), axes.normalAxisY);
-  appendPoint(lines, 'M', axes.shearAxisX, mapping.top());
-  appendPoint(lines, 'L', axes.shearAxisX, mapping.bottom());
+  PathData lines;
+  lines.moveTo(mapping.left(), axes.normalAxisY).lineTo(mapping.right(), axes.normalAxisY);
+  lines.moveTo(axes.shearAxisX, mapping.top()).lineTo(axes.shearAxisX, mapping.bottom());
   appendPath(out, "axis", lines);
   appendPath(out, "tick", ticks);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "mohr/svg_element.hpp"
-#include "mohr/svg_number.hpp"
+#include "mohr/svg_path.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -12,36 +12,23 @@ std::array<MohrCircle, 3> inDrawingOrder(const MohrCircles& circles) {
   return {circles.outer, circles.upper, circles.lower};
 }
 
-void appendNumbers(std::string& path, std::initializer_list<double> numbers) {
-  for (const double number : numbers) {
-    path += ' ';
-    appendCoordinate(path, number);
-  }
-}
-
-// Two half-circle arcs: a single arc cannot close on its own start.
-void appendCirclePath(std::string& path, double cx, double cy, double r) {
-  path += 'M';
-  appendNumbers(path, {cx - r, cy});
-  path += 'A';
-  appendNumbers(path, {r, r, 0, 1, 0, cx + r, cy});
-  path += 'A';
-  appendNumbers(path, {r, r, 0, 1, 0, cx - r, cy});
-  path += 'Z';
-}
-
 }  // namespace
 
 void appendAdmissibleRegion(std::string& out, const PlotMapping& mapping,
                             const MohrCircles& circles) {
-  std::string path;
+  PathData path;
   for (const MohrCircle& circle : inDrawingOrder(circles)) {
-    appendCirclePath(path, mapping.x(circle.centre), mapping.y(0.0), mapping.length(circle.radius));
+    // Two half circles: a single arc cannot end where it starts.
+    const double r = mapping.length(circle.radius);
+    const double left = mapping.x(circle.centre) - r;
+    const double right = mapping.x(circle.centre) + r;
+    path.moveTo(left, mapping.y(0.0)).halfCircleTo(r, right, mapping.y(0.0));
+    path.halfCircleTo(r, left, mapping.y(0.0)).close();
   }
   Element(out, "path")
       .attribute("class", "admissible-region")
       .attribute("fill-rule", "evenodd")
-      .attribute("d", path)
+      .attribute("d", path.text())
       .end();
 }
 

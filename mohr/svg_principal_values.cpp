@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "mohr/label_rows.hpp"
 #include "mohr/panel_layout.hpp"
 #include "mohr/picture_texts.hpp"
 #include "mohr/report_digits.hpp"
 #include "mohr/svg_element.hpp"
-#include "mohr/svg_number.hpp"
+#include "mohr/svg_path.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -44,7 +45,7 @@ double appendPrincipalValues(std::string& out, const PlotMapping& mapping, doubl
   std::array<std::string, 3> labels;
   std::array<double, 3> xs{};
   std::array<Extent, 3> extents{};
-  std::string guides;
+  PathData guides;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     std::string label(name);
     label += static_cast<char>('1' + i);
@@ -56,14 +57,9 @@ double appendPrincipalValues(std::string& out, const PlotMapping& mapping, doubl
     const double centre =
         std::clamp(xs[i], layout::textLeft + half, layout::pictureWidth - layout::textLeft - half);
     extents[i] = {centre - half, centre + half};
-    guides += 'M';
-    appendCoordinate(guides, xs[i]);
-    guides += ' ';
-    appendCoordinate(guides, normalAxisY);
-    guides += 'V';
-    appendCoordinate(guides, mapping.bottom());
+    guides.moveTo(xs[i], normalAxisY).lineTo(xs[i], mapping.bottom());
   }
-  Element(out, "path").attribute("class", "guide").attribute("d", guides).end();
+  Element(out, "path").attribute("class", "guide").attribute("d", guides.text()).end();
   const std::vector<int> rows = stackedRows(extents, labelGap);
   double lowest = 0;
   for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -1,6 +1,7 @@
 // Text from a data file, made fit for the picture's XML.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -58,6 +58,8 @@ const std::vector<WindowCase>& windowCases() {
       {{-10, -50, -100}, {{1, -60, 30}}},
       // Points a little off the circles, as rounding leaves them.
       {{2, 1, 0}, {{1, 2.001f, 0.002f}, {2, -0.001f, 1.001f}}},
+      // Points far outside: the window follows them rather than cut them off.
+      {{1, 0, -1}, {{1, 6, 0}, {2, 0, 4}, {3, -9, 1}}},
       {{3e-30f, 2e-30f, 1e-30f}, {}},
       {{1e38f, 0, -1e38f}, {{1, 5e37f, 8e37f}}},
       {{7, 7, 7}, {{1, 7, 0}}},
