@@ -19,10 +19,10 @@
 #                    console lines end with CR LF where the files show LF
 #   expected/pictures
 #                    one line per picture the run writes: its name, its panels
-#                    and its plane points; each is checked with xmllint and
+#                    and its plane points, separated by tabs; each is checked with xmllint and
 #                    rendered by rsvg-convert into a PNG that must show a drawing
 #   expected/contains
-#                    lines "<picture> <text>": a text the picture must hold
+#                    lines "<picture><tab><text>": a text the picture must hold
 # After the run the working directory holds exactly the copied files,
 # unchanged, and the expected pictures: no temporary file, no other picture.
 set -uo pipefail
@@ -86,7 +86,7 @@ done
 
 pictures=()
 if [[ -f "$expected/pictures" ]]; then
-  while read -r picture panels points; do
+  while IFS=$'\t' read -r picture panels points; do
     pictures+=("$picture")
     if [[ ! -f "$picture" ]]; then
       fail "no picture $picture"
@@ -107,7 +107,7 @@ if [[ -f "$expected/pictures" ]]; then
   done <"$expected/pictures"
 fi
 if [[ -f "$expected/contains" ]]; then
-  while read -r picture text; do
+  while IFS=$'\t' read -r picture text; do
     grep -qF -- "$text" "$picture" 2>/dev/null || fail "$picture does not hold: $text"
   done <"$expected/contains"
 fi

@@ -1,0 +1,38 @@
+// What one Mohr-circle picture shows: plain numbers computed beforehand by the
+// analysis, one panel per analysed tensor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tensor3d::mohr {
+
+enum class Quantity { Stress, Strain };
+
+// The normal and shear components on the plane (stresses) or along the
+// direction (strains) of one listed direction.
+struct PlanePoint {
+  std::int32_t caseNumber;  // the report's case number (1-based entry index)
+  float normal;             // sigma n, or the linear strain epsilon n
+  float shear;              // tau n, or the tensor shear strain gamma/2; never negative
+};
+
+struct Panel {
+  Quantity quantity;
+  int pass;  // 1 or 2; the second pass analyses the converted tensor
+  // The units text of the data file as read (10 bytes, blank-padded,
+  // Windows-1252 or UTF-8); strains have no units.
+  std::string unitsText;
+  std::array<float, 3> principal;  // largest first, as the report prints them
+  float extremeShear;              // (lambda1 - lambda3) * 0.5f, as the report computes it
+  std::vector<PlanePoint> points;  // directions in general or principal axes, in entry order
+  std::vector<std::int32_t> casesWithoutPoint;  // directions of length zero: no finite values
+};
+
+struct Picture {
+  std::vector<Panel> panels;  // 1 or 2, in pass order
+};
+
+}  // namespace tensor3d::mohr

@@ -1,0 +1,127 @@
+#include "mohr/svg_derived_table.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "mohr/derived_values.hpp"
+#include "mohr/panel_layout.hpp"
+#include "mohr/picture_texts.hpp"
+#include "mohr/svg_element.hpp"
+#include "mohr/svg_number.hpp"
+
+namespace tensor3d::mohr {
+namespace {
+
+constexpr int shownDigits = 6;
+constexpr double rowHeight = 20;
+constexpr double footnoteHeight = 15;
+constexpr double swatchSize = 10;
+
+struct Row {
+  texts::Symbol symbol;
+  double value;
+  int unitsPower;            // 1, 2 or 3
+  std::string_view meaning;  // empty: needs no explanation
+};
+
+std::vector<Row> rowsOf(const Panel& panel) {
+  const std::array<float, 3>& p = panel.principal;
+  const Invariants invariant = invariants(p);
+  std::vector<Row> rows = {{texts::firstInvariant, invariant.first, 1, {}},
+                           {texts::secondInvariant, invariant.second, 2, {}},
+                           {texts::thirdInvariant, invariant.third, 3, {}}};
+  if (panel.quantity == Quantity::Stress) {
+    rows.push_back({texts::vonMises, vonMisesStress(p), 1, texts::vonMisesMeaning});
+    rows.push_back({texts::octahedralNormalStress, octahedralNormalStress(p), 1,
+                    texts::octahedralNormalStressMeaning});
+    rows.push_back({texts::octahedralShearStress, octahedralShearStress(p), 1,
+                    texts::octahedralShearStressMeaning});
+  } else {
+    rows.push_back(
+        {texts::volumetricStrain, volumetricStrain(p), 1, texts::volumetricStrainMeaning});
+    rows.push_back({texts::octahedralShearStrain, octahedralShearStrain(p), 1,
+                    texts::octahedralShearStrainMeaning});
+  }
+  return rows;
+}
+
+// Units made of letters take the power directly (MPa²); any other units are
+// put in parentheses first, so that "kg/cm2" squared cannot be misread.
+std::string poweredUnits(std::string_view units, int power) {
+  if (units.empty() || power == 1) return std::string(units);
+  const bool letters = std::all_of(units.begin(), units.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+  std::string text;
+  if (!letters) text += '(';
+  text += units;
+  if (!letters) text += ')';
+  text += power == 2 ? texts::squared : texts::cubed;
+  return text;
+}
+
+double appendLegend(std::string& out, Quantity quantity, double top) {
+  const double swatchX = layout::tableLeft;
+  const double textX = layout::tableLeft + 2 * swatchSize;
+  double y = top;
+  Element(out, "rect")
+      .attribute("class", "legend-region")
+      .attribute("x", swatchX)
+      .attribute("y", y - swatchSize)
+      .attribute("width", swatchSize)
+      .attribute("height", swatchSize)
+      .end();
+  appendText(out, textX, y, "legend", texts::legendRegion);
+  const auto markEntry = [&](std::string_view cssClass, std::string_view text) {
+    y += rowHeight;
+    Element(out, "circle")
+        .attribute("class", cssClass)
+        .attribute("cx", swatchX + 0.5 * swatchSize)
+        .attribute("cy", y - 0.5 * swatchSize)
+        .attribute("r", 0.4 * swatchSize)
+        .end();
+    appendText(out, textX, y, "legend", text);
+  };
+  markEntry("legend-point",
+            quantity == Quantity::Stress ? texts::stressLegendPoint : texts::strainLegendPoint);
+  markEntry("legend-principal", texts::legendPrincipal);
+  return y;
+}
+
+}  // namespace
+
+double appendDerivedTable(std::string& out, const Panel& panel, std::string_view units,
+                          double top) {
+  double y = top;
+  appendText(out, layout::tableLeft, y, "table-heading", texts::derivedHeading);
+  y += 6;
+  Element(out, "line")
+      .attribute("class", "rule")
+      .attribute("x1", layout::tableLeft)
+      .attribute("y1", y)
+      .attribute("x2", layout::tableRight)
+      .attribute("y2", y)
+      .end();
+  const std::vector<Row> rows = rowsOf(panel);
+  for (const Row& row : rows) {
+    y += rowHeight;
+    appendText(out, layout::tableLeft, y, "table-symbol", symbolText(row.symbol));
+    std::string value;
+    appendSignificant(value, row.value, shownDigits);
+    if (!units.empty()) value += ' ' + poweredUnits(units, row.unitsPower);
+    appendText(out, layout::tableRight, y, "table-value end", value);
+  }
+  y += 6;
+  for (const Row& row : rows) {
+    if (row.meaning.empty()) continue;
+    y += footnoteHeight;
+    std::string footnote = symbolText(row.symbol);
+    footnote += texts::meaningSeparator;
+    footnote += row.meaning;
+    appendText(out, layout::tableLeft, y, "footnote", footnote);
+  }
+  return appendLegend(out, panel.quantity, y + 2 * rowHeight);
+}
+
+}  // namespace tensor3d::mohr

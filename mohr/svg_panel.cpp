@@ -1,0 +1,94 @@
+#include "mohr/svg_panel.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "mohr/mohr_geometry.hpp"
+#include "mohr/panel_layout.hpp"
+#include "mohr/picture_texts.hpp"
+#include "mohr/svg_axes.hpp"
+#include "mohr/svg_circles.hpp"
+#include "mohr/svg_derived_table.hpp"
+#include "mohr/svg_element.hpp"
+#include "mohr/svg_points.hpp"
+#include "mohr/svg_principal_values.hpp"
+#include "mohr/svg_text.hpp"
+
+namespace tensor3d::mohr {
+namespace {
+
+constexpr double noteSpacing = 8;
+
+// Stress units without their blank padding; strains have none.
+std::string unitsOf(const Panel& panel) {
+  if (panel.quantity == Quantity::Strain) return {};
+  std::string_view units = panel.unitsText;
+  units = units.substr(0, units.find_last_not_of(' ') + 1);
+  return xmlTextFromBytes(units);
+}
+
+// A point whose values are not numbers cannot be drawn: it joins the cases
+// without a point rather than putting NaN into the document.
+struct SplitPoints {
+  std::vector<PlanePoint> drawn;
+  std::vector<std::int32_t> withoutPoint;
+};
+
+SplitPoints splitPoints(const Panel& panel) {
+  SplitPoints split{{}, panel.casesWithoutPoint};
+  for (const PlanePoint& point : panel.points) {
+    if (std::isfinite(point.normal) && std::isfinite(point.shear)) {
+      split.drawn.push_back(point);
+    } else {
+      split.withoutPoint.push_back(point.caseNumber);
+    }
+  }
+  std::sort(split.withoutPoint.begin(), split.withoutPoint.end());
+  return split;
+}
+
+void appendTitles(std::string& out, const Panel& panel, const std::string& units) {
+  std::string title(panel.quantity == Quantity::Stress ? texts::stressTitle : texts::strainTitle);
+  if (!units.empty()) title += " (" + units + ")";
+  appendText(out, layout::textLeft, layout::titleBaseline, "title", title);
+  appendText(out, layout::textLeft, layout::subtitleBaseline, "subtitle",
+             panel.pass == 2 ? texts::secondPassSubtitle : texts::firstPassSubtitle);
+}
+
+AxisTitles axisTitles(Quantity quantity, const std::string& units) {
+  const bool stress = quantity == Quantity::Stress;
+  return {symbolText(stress ? texts::stressNormal : texts::strainNormal),
+          symbolText(stress ? texts::stressShear : texts::strainShear), units};
+}
+
+}  // namespace
+
+PanelDrawing drawPanel(const Panel& panel) {
+  const SplitPoints points = splitPoints(panel);
+  const std::string units = unitsOf(panel);
+  const MohrCircles circles = mohrCircles(panel.principal);
+  const PlotMapping mapping(plotWindow(circles, points.drawn), layout::plotLeft, layout::plotTop,
+                            layout::plotWidth);
+  const Axes axes = chooseAxes(mapping);
+  std::string out;
+  appendTitles(out, panel, units);
+  appendAdmissibleRegion(out, mapping, circles);
+  appendAxisLines(out, mapping, axes);
+  appendCircles(out, mapping, circles);
+  double bottom = appendPrincipalValues(out, mapping, axes.normalAxisY, panel, units);
+  appendExtremeShear(out, mapping, circles.outer, panel, units);
+  appendPlanePoints(out, mapping, points.drawn);
+  appendAxisLabels(out, mapping, axes, axisTitles(panel.quantity, units));
+  const std::string note = withoutPointNote(points.withoutPoint);
+  if (!note.empty()) {
+    bottom += layout::lineHeight + noteSpacing;
+    appendText(out, layout::textLeft, bottom, "note", note);
+  }
+  bottom = std::max(bottom, appendDerivedTable(out, panel, units, layout::plotTop));
+  return {std::move(out), std::ceil(bottom + layout::bottomPadding)};
+}
+
+}  // namespace tensor3d::mohr

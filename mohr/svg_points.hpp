@@ -1,0 +1,22 @@
+// The points of the listed directions and the cases that have none.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "mohr/mohr_geometry.hpp"
+#include "mohr/mohr_model.hpp"
+
+namespace tensor3d::mohr {
+
+// One point per case in the given order, each labelled with its case number.
+// Points drawn on the same spot share one label ("1, 2"), which stays legible
+// where two labels would overprint each other.
+void appendPlanePoints(std::string& out, const PlotMapping& mapping,
+                       std::span<const PlanePoint> points);
+
+// The note naming the cases without a point, as XML text; empty when all have one.
+std::string withoutPointNote(std::span<const std::int32_t> cases);
+
+}  // namespace tensor3d::mohr

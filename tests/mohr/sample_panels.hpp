@@ -1,0 +1,39 @@
+// Panels of the bundled example problems, as the analysis reports them, for
+// the picture tests.
+#pragma once
+
+#include <array>
+
+#include "mohr/mohr_model.hpp"
+
+namespace tensor3d::mohr::testing {
+
+// examples/esfuerzos.txt: the octahedral plane in general axes and the first
+// principal axis.
+inline Panel exampleStressPanel() {
+  return {Quantity::Stress,
+          1,
+          "MPa       ",
+          {95.6872f, 53.3162f, -49.0034f},
+          72.34532f,
+          {{1, 46.66666f, 36.81787f}, {2, 95.68720f, 0.0f}},
+          {}};
+}
+
+// examples/deformaciones.txt, analysed as the second pass of a conversion.
+inline Panel exampleStrainPanel() {
+  return {Quantity::Strain,
+          2,
+          "MPa       ",
+          {0.0005326f, 0.0003157f, -0.0002483f},
+          3.9046587E-04f,
+          {{1, 5.0000002E-04f, 1.4999996E-04f}, {2, 1.5e-04f, 3.0e-04f}},
+          {}};
+}
+
+inline Panel stressPanelOf(std::array<float, 3> principal) {
+  return {
+      Quantity::Stress, 1, "MPa       ", principal, (principal[0] - principal[2]) * 0.5f, {}, {}};
+}
+
+}  // namespace tensor3d::mohr::testing
