@@ -15,3 +15,12 @@ foreach(case IN LISTS tensor3d_mohr_cases)
   set_tests_properties(mohr_end_to_end_${name} PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT WINEDEBUG=-all)
 endforeach()
+
+# The picture the README shows is the one the program draws today.
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(NAME mohr_readme_picture_is_current
+    COMMAND ${TENSOR3D_BASH} -c "$<TARGET_FILE:tensor3d-mohr> -o \"$1\" \"$2\" >/dev/null && cmp \"$1\" \"$3\""
+      current ${CMAKE_CURRENT_BINARY_DIR}/readme-picture.svg
+      ${PROJECT_SOURCE_DIR}/examples/esfuerzos_con_conversion.txt
+      ${PROJECT_SOURCE_DIR}/docs/esfuerzos_con_conversion.svg)
+endif()
