@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "driver/analysis_passes.hpp"
-#include "textio/console_dialogue.hpp"
-#include "textio/open_file.hpp"
 #include "driver/run_state.hpp"
 #include "platform/platform.hpp"
 #include "report/report_echo.hpp"
 #include "report/report_texts.hpp"
+#include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/handle_line_source.hpp"
 #include "textio/handle_record_sink.hpp"
+#include "textio/open_file.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d {

@@ -49,8 +49,7 @@ int misused(std::string_view problem, std::string_view version) {
 bool drawProblem(const std::string& dataName, const std::string& pictureName) {
   try {
     const std::string dataPath = platform::fullPath(dataName);
-    OpenFile dataFile =
-        openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
+    OpenFile dataFile = openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
     if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
       sayProblem(dataName + std::string(texts::pictureIsDataFile));
       return false;

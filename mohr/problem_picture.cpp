@@ -24,8 +24,8 @@ bool allFinite(const Tensor3& tensor) {
 
 // The point of an entry is what its "Caso" block shows first: the general
 // axes' values for G, the principal axes' values for P.
-void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry,
-              const Tensor3& tensor, const PrincipalResult& principal) {
+void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry, const Tensor3& tensor,
+              const PrincipalResult& principal) {
   const DirectionAnalysis analysis = analyseEntry(entry, tensor, principal);
   VectorAnalysis shown;
   switch (analysis.frame) {
@@ -41,8 +41,8 @@ void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry,
 }
 
 // False when the pass has nothing finite to draw.
-bool addPanel(Picture& picture, const ProblemData& problem, const Tensor3& tensor,
-              ProblemKind kind, int pass) {
+bool addPanel(Picture& picture, const ProblemData& problem, const Tensor3& tensor, ProblemKind kind,
+              int pass) {
   if (!allFinite(tensor)) return false;
   PrincipalResult principal;
   if (!solvePrincipal(tensor, principal)) return false;
