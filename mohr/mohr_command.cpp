@@ -29,12 +29,21 @@ void sayProblem(std::string_view text) {
   writeLine(platform::standardError(), std::string(texts::messagePrefix) + std::string(text));
 }
 
+// The usage with the console's own line ends.
 std::string usageText(std::string_view version) {
-  std::string text(texts::usage);
-  text += texts::programName;
-  text += ' ';
-  text += version;
-  text += texts::usageEnd;
+  std::string usage(texts::usage);
+  usage += texts::programName;
+  usage += ' ';
+  usage += version;
+  usage += texts::usageEnd;
+  std::string text;
+  for (const char c : usage) {
+    if (c == '\n') {
+      text += platform::consoleLineEnd();
+    } else {
+      text += c;
+    }
+  }
   return text;
 }
 
