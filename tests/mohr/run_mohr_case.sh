@@ -24,7 +24,8 @@
 #   expected/contains
 #                    lines "<picture><tab><text>": a text the picture must hold
 # After the run the working directory holds exactly the copied files,
-# unchanged, and the expected pictures: no temporary file, no other picture.
+# unchanged unless a picture replaced one, and the expected pictures: no
+# temporary file, no other picture.
 set -uo pipefail
 export LC_ALL=C
 
@@ -115,9 +116,15 @@ fi
 # Exactly the copied files, unchanged, and the pictures.
 while IFS= read -r -d '' file; do
   relative="${file#./}"
-  if [[ -f "$out/originals/$relative" ]]; then
+  picture=false
+  for expectedPicture in "${pictures[@]}"; do
+    [[ "$relative" == "$expectedPicture" ]] && picture=true
+  done
+  if $picture; then
+    continue
+  elif [[ -f "$out/originals/$relative" ]]; then
     cmp -s "$out/originals/$relative" "$relative" || fail "copied file $relative changed"
-  elif [[ " ${pictures[*]} " != *" $relative "* ]]; then
+  else
     fail "unexpected file $relative"
   fi
 done < <(find . -type f -print0)
