@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "mohr/panel_layout.hpp"
-#include "mohr/picture_texts.hpp"
 #include "tests/mohr/sample_panels.hpp"
 #include "tests/mohr/svg_scan.hpp"
 
@@ -51,7 +50,7 @@ TEST(MohrSvgPicture, IsAStandaloneDocumentOfKnownSize) {
   EXPECT_GT(attributeNumber(root, "height"), layout::plotTop + layout::plotWidth);
   EXPECT_EQ(attributeText(root, "viewBox"),
             "0 0 " + attributeText(root, "width") + " " + attributeText(root, "height"));
-  EXPECT_TRUE(contains(svg, "<title>" + std::string(texts::documentTitle) + "</title>"));
+  EXPECT_TRUE(contains(svg, "<title>C\xC3\xADrculos de Mohr</title>"));
   EXPECT_TRUE(contains(svg, "<style"));
 }
 
@@ -67,10 +66,10 @@ TEST(MohrSvgPicture, StacksPanelsInPassOrder) {
   EXPECT_LT(offset, attributeNumber(firstStartTag(svg, "svg"), "height"));
 
   const std::vector<std::string> panels = panelsOf(svg);
-  EXPECT_TRUE(contains(panels[0], texts::stressTitle));
-  EXPECT_TRUE(contains(panels[0], texts::firstPassSubtitle));
-  EXPECT_TRUE(contains(panels[1], texts::strainTitle));
-  EXPECT_TRUE(contains(panels[1], texts::secondPassSubtitle));
+  EXPECT_TRUE(contains(panels[0], "C\xC3\xADrculos de Mohr \xE2\x80\x94 tensor de esfuerzos"));
+  EXPECT_TRUE(contains(panels[0], "Tensor de los datos"));
+  EXPECT_TRUE(contains(panels[1], "C\xC3\xADrculos de Mohr \xE2\x80\x94 tensor de deformaciones"));
+  EXPECT_TRUE(contains(panels[1], "Segunda pasada: tensor convertido por la ley de Hooke"));
 }
 
 struct CircleCase {
@@ -153,8 +152,7 @@ TEST(MohrSvgPicture, NamesTheCasesWithoutAPoint) {
 
   panel.casesWithoutPoint = {3};
   EXPECT_EQ(textsOfClass(pictureOf({panel}), "note"),
-            (std::vector<std::string>{std::string(texts::withoutPoint) +
-                                      std::string(texts::oneCase) + "3"}));
+            (std::vector<std::string>{"Sin punto (direcci\xC3\xB3n de longitud cero): caso 3"}));
 
   // A point whose values are not numbers is not drawn: it joins the note.
   panel.points = {{1, 2, 3},
@@ -164,9 +162,7 @@ TEST(MohrSvgPicture, NamesTheCasesWithoutAPoint) {
   EXPECT_EQ(elementsOfClass(svg, "plane-point").size(), 1u);
   EXPECT_EQ(
       textsOfClass(svg, "note"),
-      (std::vector<std::string>{
-          std::string(texts::withoutPoint) + std::string(texts::severalCases) + "2" +
-          std::string(texts::listSeparator) + "3" + std::string(texts::listSeparator) + "4"}));
+      (std::vector<std::string>{"Sin punto (direcci\xC3\xB3n de longitud cero): casos 2, 3, 4"}));
 }
 
 // What the report printed for a bundled example: the principal values record
@@ -213,16 +209,16 @@ struct ExampleCase {
   std::string_view valuesHeader;
   std::string_view extremeText;
   std::string_view principalName;
-  texts::Symbol extremeSymbol;
+  std::string_view extremeSymbol;
   std::string units;  // as the labels show them
 };
 
 TEST(MohrSvgPicture, LabelsCarryTheDigitsTheReportPrints) {
   const ExampleCase cases[] = {
       {"kind1-esfuerzos", Quantity::Stress, "    S1           S2          S3     ", " CORTARTE MAX",
-       texts::stressPrincipalName, texts::stressExtreme, " MPa"},
+       "S", "\xCF\x84", " MPa"},
       {"kind2-deformaciones", Quantity::Strain, "    E1           E2          E3     ",
-       " ANGULAR MAX", texts::strainPrincipalName, texts::strainExtreme, ""},
+       " ANGULAR MAX", "E", "\xCE\xB3/2", ""},
   };
   for (const ExampleCase& c : cases) {
     SCOPED_TRACE(c.caseName);
@@ -235,14 +231,13 @@ TEST(MohrSvgPicture, LabelsCarryTheDigitsTheReportPrints) {
     const std::vector<std::string> labels = textsOfClass(svg, "principal-label");
     ASSERT_EQ(labels.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(labels[i], std::string(c.principalName) + static_cast<char>('1' + i) +
-                               std::string(texts::equals) + reported.principal[i] + c.units);
+      EXPECT_EQ(labels[i], std::string(c.principalName) + static_cast<char>('1' + i) + " = " +
+                               reported.principal[i] + c.units);
     }
     const std::vector<std::string> extreme = textsOfClass(svg, "extreme-label");
     ASSERT_EQ(extreme.size(), 1u);
-    EXPECT_TRUE(extreme[0].ends_with(std::string(texts::equals) + reported.extreme + c.units))
-        << extreme[0];
-    EXPECT_TRUE(extreme[0].starts_with(c.extremeSymbol.base));
+    EXPECT_TRUE(extreme[0].ends_with(" = " + reported.extreme + c.units)) << extreme[0];
+    EXPECT_TRUE(extreme[0].starts_with(c.extremeSymbol));
   }
 }
 
@@ -267,7 +262,8 @@ TEST(MohrSvgPicture, ShowsStressUnitsDecodedAndEscapedAndNoUnitsForStrains) {
   Panel strain = testing::exampleStrainPanel();
   strain.unitsText = "MPa       ";
   std::vector<std::string> panels = panelsOf(pictureOf({stress, strain}));
-  EXPECT_TRUE(contains(panels[0], std::string(texts::stressTitle) + " (kg/cm\xC2\xB2)<"));
+  EXPECT_TRUE(contains(
+      panels[0], "C\xC3\xADrculos de Mohr \xE2\x80\x94 tensor de esfuerzos (kg/cm\xC2\xB2)<"));
   EXPECT_TRUE(textsOfClass(panels[0], "principal-label")[0].ends_with(" kg/cm\xC2\xB2"));
   EXPECT_FALSE(contains(panels[1], "MPa"));
 
