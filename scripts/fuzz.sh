@@ -13,14 +13,16 @@ cmake --build --preset fuzz
 
 # The longest input worth trying: a whole problem file for the run, a read
 # description and a few records for the reader.
-declare -A maxLength=([run]=8192 [free_form_reader]=4096)
+declare -A maxLength=([run]=8192 [free_form_reader]=4096 [mohr_picture]=8192)
+# The picture program reads the same data files as the run.
+declare -A seeds=([run]=run [free_form_reader]=free_form_reader [mohr_picture]=run)
 work=build/fuzz/findings
 status=0
-for name in run free_form_reader; do
+for name in run free_form_reader mohr_picture; do
   corpus="$work/$name/corpus"
   rm -rf "${work:?}/$name"
   mkdir -p "$corpus"
-  cp tests/fuzz/corpus/"$name"/* "$corpus"/
+  cp tests/fuzz/corpus/"${seeds[$name]}"/* "$corpus"/
   echo "== fuzz_$name for ${seconds}s"
   # -close_fd_mask=3: the run's diagnostics and pause messages would drown
   # the fuzzer's own output; sanitizer reports still reach the terminal.

@@ -1,0 +1,57 @@
+// Arbitrary bytes as a problem data file, through the picture program's
+// reading, analysis and SVG document, all in memory. A read failure or a
+// non-finite pass is a refusal; every picture drawn must be free of NaN and
+// infinity in its attributes, whatever the numbers of the problem.
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "mohr/problem_picture.hpp"
+#include "mohr/svg_picture.hpp"
+#include "platform/platform.hpp"
+#include "tests/support/memory_streams.hpp"
+#include "textio/termination.hpp"
+
+namespace {
+
+bool holdsANonNumber(std::string_view value) {
+  std::string lower(value);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+// Attribute values are where the picture's numbers stand; texts between
+// elements may hold the problem's own units text.
+bool attributesHoldANonNumber(std::string_view svg) {
+  for (std::size_t at = svg.find("=\""); at != std::string_view::npos; at = svg.find("=\"", at)) {
+    const std::size_t start = at + 2;
+    const std::size_t end = svg.find('"', start);
+    if (end == std::string_view::npos) return true;
+    if (holdsANonNumber(svg.substr(start, end - start))) return true;
+    at = end;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tensor3d::platform::setFloatingPointMode();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  tensor3d::testing::TextLineSource data(std::string(reinterpret_cast<const char*>(bytes), size));
+  try {
+    tensor3d::ProblemDataReader reader(data, "/fuzz/datos.txt");
+    const tensor3d::mohr::ProblemPicture problem = tensor3d::mohr::readProblemPicture(reader);
+    if (problem.nonFinitePass != 0) return 0;
+    if (attributesHoldANonNumber(tensor3d::mohr::svgPicture(problem.picture))) std::abort();
+  } catch (const tensor3d::RunEnded&) {
+  }
+  return 0;
+}
