@@ -123,8 +123,7 @@ check "LICENSE.txt is the license" cmp -s LICENSE "$top/LICENSE.txt"
 for example in examples/*.txt; do
   check "bundled $example" cmp -s "$example" "$top/$example"
 done
-check "manual.html is a standalone UTF-8 page with the manual's tables" \
-  grep -q '<meta charset="utf-8">' "$top/manual.html"
+check "manual.html declares its UTF-8" grep -q '<meta charset="utf-8">' "$top/manual.html"
 check "manual.html has a title" grep -q '<title>[^<]' "$top/manual.html"
 check "manual.html holds the manual's tables" grep -q '<table>' "$top/manual.html"
 
