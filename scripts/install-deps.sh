@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need (--native: the
 # native build only; --fuzz: the fuzz build only; --lint: the format and lint
-# checks). As root it installs what is missing; otherwise it names the command
-# to run.
+# checks; --package: the packages and their checks). As root it installs what
+# is missing; otherwise it names the command to run.
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy clang-14 libclang-rt-14-dev)
@@ -12,6 +12,11 @@ case "${1:-}" in
   # The fuzz targets need clang with its fuzzing and sanitizer runtimes (and
   # the C++ library headers that g++ brings).
   --fuzz) packages=(cmake g++ make clang-14 libclang-rt-14-dev) ;;
+  # Both packages and their checks: the Debian tools (shared library
+  # dependencies, lintian, man), the Markdown converter for the HTML manual,
+  # MinGW-w64 and wine, and the test build whose reports are the reference.
+  --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
+    lintian man-db cmark-gfm) ;;
 esac
 
 missing=()

@@ -27,4 +27,6 @@ wine wineboot --init >/dev/null 2>&1 < /dev/null
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+# The Debian package and the Windows ZIP, built apart and their contents run.
+scripts/package.sh
 scripts/fuzz.sh 60

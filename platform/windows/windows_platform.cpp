@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/platform.hpp"
+#include "platform/windows/console_stream.hpp"
 
 namespace tensor3d::platform {
 namespace {
@@ -132,10 +133,14 @@ bool namesOpenFile(FileHandle open, const std::string& path) {
 }
 
 std::ptrdiff_t readSome(FileHandle file, char* buffer, std::size_t size) {
+  const HANDLE handle = systemHandle(file);
+  const bool console = isStandardConsole(handle);
   for (;;) {
     DWORD count = 0;
     ::SetLastError(ERROR_SUCCESS);
-    if (::ReadFile(systemHandle(file), buffer, chunkSize(size), &count, nullptr) == 0) {
+    const BOOL read = console ? readConsoleText(handle, buffer, chunkSize(size), count)
+                              : ::ReadFile(handle, buffer, chunkSize(size), &count, nullptr);
+    if (read == 0) {
       const DWORD error = ::GetLastError();
       // The writer of a pipe went away: its data are all read.
       if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
@@ -152,6 +157,7 @@ std::ptrdiff_t readSome(FileHandle file, char* buffer, std::size_t size) {
 }
 
 bool writeAll(FileHandle file, std::string_view bytes) {
+  if (isStandardConsole(systemHandle(file))) return writeConsoleText(systemHandle(file), bytes);
   while (!bytes.empty()) {
     DWORD count = 0;
     if (::WriteFile(systemHandle(file), bytes.data(), chunkSize(bytes.size()), &count, nullptr) ==

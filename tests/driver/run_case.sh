@@ -20,6 +20,8 @@
 #                    beyond it fails (EFBIG, the signal SIGXFSZ being ignored)
 #   posix-only, windows-skip
 #                    the reason why the case cannot run on the Windows leg
+#   windows-only     the reason why the case cannot run natively; there it
+#                    is skipped with exit 77
 #   expected/status, expected/stdout, expected/stderr
 #                    what the run must give; in stderr and stdout the working
 #                    directory reads @DIR@ and, on the Windows leg, a
@@ -60,6 +62,12 @@ for index in "${!program[@]}"; do
   fi
 done
 repository="$(cd "$(dirname "$0")/../.." && pwd)"
+# wine takes the ANSI code page from the locale (1252 for C and C.UTF-8 alike)
+# and spells names on the Linux disk in the locale's character set: only with
+# UTF-8 does a name with a letter beyond ASCII reach the file of that name.
+if [[ "$flavor" == windows ]]; then
+  program=(env LC_ALL=C.UTF-8 "${program[@]}")
+fi
 if $regenerate && [[ "$flavor" != posix ]]; then
   echo "regeneration runs natively only" >&2
   exit 2
@@ -105,6 +113,10 @@ run_one() {
   local case="$1"
   case="$(cd "$case" && pwd)"
   local name="${case##*/}"
+  if [[ "$flavor" == posix && -f "$case/windows-only" ]]; then
+    echo "skipped natively: $(cat "$case/windows-only")"
+    return 77
+  fi
   if [[ "$flavor" == windows ]]; then
     for reason in "$case/posix-only" "$case/windows-skip"; do
       if [[ -f "$reason" ]]; then

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Checks what the packages in the given folder (default dist/) hold and that
+# what they hold works: the Debian package (made by scripts/package.sh) passes
+# lintian without errors, and its program, run on its installed examples,
+# writes the reports of the build tree's program; its manual pages render.
+# The Windows ZIP unpacks into one folder whose programs, run under wine on
+# the bundled examples, write the same reports and pictures byte for byte, and
+# need no DLL that a bare Windows lacks. Every failed check is named; the script
+# fails when any did.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+repository="$PWD"
+dist="$(cd "${1:-dist}" && pwd)" || exit 1
+
+version="$(sed -n 's/^project(tensor3d VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+deb="$dist/tensor3d_${version}_amd64.deb"
+zip="$dist/tensor3d-${version}-win64.zip"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+passed=0
+failed=0
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $what" >&2
+    failed=$((failed + 1))
+  fi
+}
+
+# The reference: the build tree's programs.
+cmake --preset release >/dev/null &&
+  cmake --build --preset release --target tensor3d tensor3d-mohr >/dev/null || exit 1
+reference="$repository/build/release/tools/tensor3d"
+# The picture the packaged picture programs must draw, byte for byte.
+pictureExample=examples/esfuerzos_con_conversion.txt
+"$repository/build/release/tools/tensor3d-mohr" -o "$work/reference.svg" "$pictureExample" \
+  >/dev/null || exit 1
+
+# Runs `program...` in a fresh folder on the data file `data`, answering the
+# dialogue with `answer` (the data file's name as the program sees it), and
+# leaves the report and the exit status in the folder `into`.
+run_program() {
+  local into="$1" data="$2" answer="$3"
+  shift 3
+  mkdir -p "$into"
+  (
+    cd "$into" || exit 1
+    [[ -n "$data" ]] && cp "$data" datos.txt
+    printf '%s\nresultados.txt\n' "$answer" | "$@" >stdout 2>stderr
+    echo $? >status
+  )
+}
+
+same_report() {
+  cmp -s "$1/status" "$2/status" && cmp -s "$1/resultados.txt" "$2/resultados.txt"
+}
+
+for example in examples/*.txt; do
+  run_program "$work/reference/${example##*/}" "$repository/$example" datos.txt "$reference"
+done
+
+# ---- Debian package
+echo "== $deb"
+check "the Debian package exists" test -f "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+check "section science" test "$(field Section)" = science
+check "a maintainer" test -n "$(field Maintainer)"
+check "dependencies from the shared libraries it links" grep -q 'libc6' <<<"$(field Depends)"
+
+lintian --fail-on error "$deb" >"$work/lintian" 2>&1
+status=$?
+cat "$work/lintian"
+check "lintian reports no error" test "$status" -eq 0
+
+root="$work/deb"
+dpkg -x "$deb" "$root"
+doc="$root/usr/share/doc/tensor3d"
+for file in copyright changelog.gz README.md manual.md LICENSE; do
+  check "doc file $file" test -s "$doc/$file"
+done
+check "copyright in Debian's machine-readable format" \
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+check "the changelog entry is of this version" \
+  grep -q "^tensor3d ($version)" <(gzip -dc "$doc/changelog.gz")
+for example in examples/*.txt; do
+  check "installed $example" cmp -s "$example" "$root/usr/share/tensor3d/$example"
+done
+
+# Every program has its manual page, and every page renders without warnings.
+for program in "$root"/usr/bin/*; do
+  check "manual page of ${program##*/}" test -f "$root/usr/share/man/man1/${program##*/}.1.gz"
+done
+check "tensor3d is installed" test -x "$root/usr/bin/tensor3d"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  name="${page##*/}"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/$name.txt" 2>"$work/$name.err"
+  check "man -l renders $name" test $? -eq 0 -a -s "$work/$name.txt" -a ! -s "$work/$name.err"
+  cat "$work/$name.err" >&2
+done
+
+for example in examples/*.txt; do
+  name="${example##*/}"
+  run_program "$work/deb-run/$name" "$root/usr/share/tensor3d/examples/$name" datos.txt \
+    "$root/usr/bin/tensor3d"
+  check "packaged tensor3d on installed $name: the build tree's report" \
+    same_report "$work/reference/$name" "$work/deb-run/$name"
+done
+check "tensor3d-mohr is installed" test -x "$root/usr/bin/tensor3d-mohr"
+check "tensor3d-mohr --version names $version" \
+  grep -qF "$version" <("$root/usr/bin/tensor3d-mohr" --version)
+"$root/usr/bin/tensor3d-mohr" -o "$work/deb.svg" "$root/usr/share/tensor3d/$pictureExample" \
+  >/dev/null
+check "packaged tensor3d-mohr on an installed example: the build tree's picture" \
+  cmp -s "$work/reference.svg" "$work/deb.svg"
+
+# ---- Windows ZIP
+echo "== $zip"
+check "the Windows ZIP exists" test -f "$zip"
+folder="tensor3d-$version-win64"
+check "every entry in the folder $folder" \
+  test -z "$(cmake -E tar tf "$zip" | grep -v "^$folder/")"
+mkdir -p "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "$zip")
+top="$work/zip/$folder"
+check "LICENSE.txt is the license" cmp -s LICENSE "$top/LICENSE.txt"
+for example in examples/*.txt; do
+  check "bundled $example" cmp -s "$example" "$top/$example"
+done
+check "manual.html declares its UTF-8" grep -q '<meta charset="utf-8">' "$top/manual.html"
+check "manual.html has a title" grep -q '<title>[^<]' "$top/manual.html"
+check "manual.html holds the manual's tables" grep -q '<table>' "$top/manual.html"
+
+# A bare Windows has its system libraries only, no compiler runtime.
+for program in "$top"/*.exe; do
+  imports="$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')"
+  check "${program##*/} needs system libraries only ($(echo $imports))" \
+    test -z "$(grep -Eiv '^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase)\.dll$|^api-ms-win-' <<<"$imports")"
+done
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# wine reads names on the Linux disk in the locale's character set.
+export LC_ALL=C.UTF-8
+# Started here, wine's background services hold /dev/null, not a check's output.
+wine wineboot --init </dev/null >/dev/null 2>&1
+for example in examples/*.txt; do
+  name="${example##*/}"
+  # Run from the unpacked folder on the bundled example, named as a student
+  # types it there.
+  rm -f "$top/resultados.txt"
+  (cd "$top" && printf 'examples\\%s\r\nresultados.txt\r\n' "$name" | wine ./tensor3d.exe \
+    >"$work/wine.stdout" 2>"$work/wine.stderr"
+    echo $? >"$work/wine.status")
+  mkdir -p "$work/zip-run/$name"
+  cp "$work/wine.status" "$work/zip-run/$name/status"
+  cp "$top/resultados.txt" "$work/zip-run/$name/" 2>/dev/null
+  check "tensor3d.exe on bundled $name: the native report, byte for byte" \
+    same_report "$work/reference/$name" "$work/zip-run/$name"
+done
+rm -f "$top/resultados.txt"
+check "the ZIP holds tensor3d-mohr.exe" test -f "$top/tensor3d-mohr.exe"
+(cd "$top" && wine ./tensor3d-mohr.exe --version </dev/null >"$work/mohr.version" 2>&1)
+check "tensor3d-mohr.exe --version names $version" grep -qF "$version" "$work/mohr.version"
+(cd "$top" && wine ./tensor3d-mohr.exe -o diagrama.svg "${pictureExample//\//\\}" \
+  </dev/null >/dev/null 2>&1)
+check "tensor3d-mohr.exe on its bundled example: the native picture, byte for byte" \
+  cmp -s "$work/reference.svg" "$top/diagrama.svg"
+rm -f "$top/diagrama.svg"
+
+echo "packages: $passed passed, $failed failed"
+((failed == 0))
