@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
 
   const std::uint8_t* records = steps + described;
-  tensor3d::testing::TextLineSource source(
+  tensor3d::testing::TextRecords source(
       std::string(reinterpret_cast<const char*>(records), size - 1 - described));
   tensor3d::FreeFormReader reader(source, tensor3d::unit::dataFile, "/fuzz/datos.txt");
   try {
