@@ -55,7 +55,8 @@ class FreeFormScanner {
   // A value (or a repeated null) was taken and its separator not yet passed,
   // so that a comma now separates rather than encloses a null value.
   bool afterValue_ = false;
-  std::array<char, longestValue> value_{};
+  // Left uninitialised: only the first length_ bytes are ever read.
+  std::array<char, longestValue> value_;
   std::size_t length_ = 0;
   bool quoted_ = false;
 };
