@@ -126,8 +126,8 @@ TEST_F(RoundedDecimal, EdgesOfTheExactArithmetic) {
                          0.0390625f, 9999999.5f, 99999995.0f, 0.099999994f, 1.0e-15f, 1.0e-16f,
                          // The one float of the cheap path whose scaled value
                          // (times 10^17, for 8 digits) rounds to a double
-                         // exactly halfway between two integers, 74571121.5:
-                         // only the error left out says it lies above.
+                         // exactly halfway between two integers, 74571121.5,
+                         // while the exact product lies above it.
                          0x1.99f586p-31f};
   for (const float edge : edges) {
     expectSameDigits(std::fabs(edge));
