@@ -20,7 +20,7 @@ namespace tensor3d {
 // interrupt stores whole records only.
 class BufferedRecordSink final : public RecordSink, private HeldRecords {
  public:
-  static constexpr std::size_t blockSize = 64 * 1024;
+  static constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
   // `unitNumber` and `shownName` are what a failed write's diagnostic names.
   BufferedRecordSink(platform::FileHandle handle, std::string_view lineEnd, int unitNumber,
