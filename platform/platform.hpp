@@ -61,9 +61,10 @@ void setFloatingPointMode();
 
 enum class InterruptKind { ControlC, ControlBreak, WindowClose };
 // Installs the console interrupt hook. `onInterrupt` runs in an asynchronous
-// context: it may only write preformatted bytes and end the process. From then
-// on a write that the system refuses (a pipe without reader, a file size
-// limit) fails like any other instead of ending the process.
+// context, never while an InterruptGuard lives: it may only write bytes that
+// are ready (writeAll) and end the process. From then on a write that the
+// system refuses (a pipe without reader, a file size limit) fails like any
+// other instead of ending the process.
 void installInterruptHandler(void (*onInterrupt)(InterruptKind));
 
 // While a guard lives, the interrupt hook cannot run beside the guarded code:
