@@ -157,8 +157,10 @@ run_one() {
       trap '' XFSZ
       ulimit -f "$(cat "$case/file-size-limit")"
     fi
+    # The libraries are read whole first: grep -q would stop ldd midway, and
+    # pipefail would take that for a program without a sanitizer.
     if [[ -f "$case/address-space-limit" ]] &&
-      ! { [[ "$flavor" == posix ]] && ldd "${program[0]}" 2>/dev/null | grep -q 'lib[at]san'; }; then
+      ! [[ "$flavor" == posix && "$(ldd "${program[0]}" 2>/dev/null)" == *lib[at]san* ]]; then
       ulimit -v "$(cat "$case/address-space-limit")"
     fi
     if [[ -f "$case/interrupt-after" || -f "$case/interrupt-after-stderr" ]]; then
