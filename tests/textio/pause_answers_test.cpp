@@ -26,8 +26,10 @@ TEST_F(PauseAnswers, AnEmptyLineEndsThePauseAndLeavesTheLinesAfterIt) {
   setPauseAnswers(&answers);
   pause(texts::jacobiLimit);
   ASSERT_TRUE(answers.nextRecord());
-  ASSERT_FALSE(answers.atRecordEnd());
-  EXPECT_EQ(answers.current(), 's');
+  std::string next;
+  for (; !answers.atRecordEnd(); answers.advance()) next += answers.current();
+  EXPECT_EQ(next, "siguiente");
+  EXPECT_FALSE(answers.nextRecord());
 }
 
 TEST_F(PauseAnswers, TheEndOfTheAnswersEndsThePause) {
