@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # Times whole runs of the release build of tensor3d on the largest problem it
-# takes (kind 3, 20 directions given in both frames, two passes) against
-# io_floor.c, a process that only reads the same data file and writes a file
-# of the report's size in one write. Prints the mean times and their ratio,
-# the instruction count of one run of each (callgrind, total Ir) and the peak
-# memory of each (maximum resident set size). A third command, io_floor
-# writing as many times as the report has records, shows what the program's
-# record-by-record writes cost on their own.
+# takes (kind 3, 20 directions given in both frames, two passes) side by side
+# with io_floor.c, a C program that only reads the same data file and writes
+# the report's number of bytes through stdio. Prints the median times and
+# their ratio (the target: at most 1.15), the instruction count of one run of
+# each (callgrind, total Ir; the target for tensor3d: at most 1.0 M) and the
+# peak memory (maximum resident set size) of a run on that problem and of one
+# whose data file holds a 100 MB record of blanks, which a run passes over in
+# the same memory.
 #
 # Usage: bench/run-benchmark.sh
 #   TENSOR3D_BENCH_BUILD_DIR  build directory of the release preset
 #                             (default: build/release)
-#   TENSOR3D_BENCH_RUNS       timed runs of each command (default: 300)
+#   TENSOR3D_BENCH_RUNS       timed runs of each command (default: 1000)
 set -euo pipefail
 export LC_ALL=C
 
 repository="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TENSOR3D_BENCH_BUILD_DIR:-$repository/build/release}"
-runs="${TENSOR3D_BENCH_RUNS:-300}"
+runs="${TENSOR3D_BENCH_RUNS:-1000}"
 
 # The measuring tools, from the system's packages when missing.
 missing=()
@@ -67,37 +68,44 @@ echo "== data file $(stat -c %s datos.txt) bytes, report $reportSize bytes, $rec
 
 cc -O2 -o io_floor "$repository/bench/io_floor.c"
 
-echo "== hyperfine: whole processes, start to exit"
-hyperfine --warmup 30 --runs "$runs" --export-csv times.csv \
+echo "== hyperfine: whole processes, start to exit, both through the same shell"
+hyperfine --warmup 50 --runs "$runs" --export-csv times.csv \
   -n tensor3d "'$program' <answers >/dev/null 2>&1" \
-  -n io_floor "./io_floor datos.txt floor.txt $reportSize" \
-  -n io_floor-per-record "./io_floor datos.txt floor.txt $reportSize $records"
+  -n io_floor "./io_floor datos.txt floor.txt $reportSize"
 awk -F, '
   NR > 1 { mean[$1] = $2; median[$1] = $4 }
   END {
-    count = split("tensor3d io_floor io_floor-per-record", names, " ")
-    for (i = 1; i <= count; i++) {
-      name = names[i]
-      printf "%-20s mean %7.1f us, median %7.1f us\n", name, mean[name] * 1e6, median[name] * 1e6
-    }
-    printf "ratio of the means tensor3d / io_floor: %.2f\n", mean["tensor3d"] / mean["io_floor"]
-    printf "ratio of the means tensor3d / io_floor-per-record: %.2f\n",
-      mean["tensor3d"] / mean["io_floor-per-record"]
+    printf "%-9s median %7.1f us, mean %7.1f us\n", "tensor3d", median["tensor3d"] * 1e6,
+      mean["tensor3d"] * 1e6
+    printf "%-9s median %7.1f us, mean %7.1f us\n", "io_floor", median["io_floor"] * 1e6,
+      mean["io_floor"] * 1e6
+    printf "ratio of the medians tensor3d / io_floor: %.2f (target: at most 1.15)\n",
+      median["tensor3d"] / median["io_floor"]
   }' times.csv
 
-echo "== callgrind: instructions of one run (total Ir)"
-valgrind --tool=callgrind --callgrind-out-file=tensor3d.callgrind \
+echo "== callgrind: instructions of one run (total Ir; target for tensor3d: at most 1000000)"
+valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=tensor3d.callgrind \
   "$program" <answers >/dev/null 2>valgrind-tensor3d.txt
-valgrind --tool=callgrind --callgrind-out-file=io_floor.callgrind \
+valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=io_floor.callgrind \
   ./io_floor datos.txt floor.txt "$reportSize" 2>valgrind-io_floor.txt
 for name in tensor3d io_floor; do
   printf '%-9s %s Ir\n' "$name" "$(awk '/^(summary|totals):/ { print $2; exit }' $name.callgrind)"
 done
 
 echo "== peak memory (maximum resident set size)"
-/usr/bin/time -v "$program" <answers >/dev/null 2>time-tensor3d.txt
-/usr/bin/time -v ./io_floor datos.txt floor.txt "$reportSize" 2>time-io_floor.txt
-for name in tensor3d io_floor; do
-  printf '%-9s %s kB\n' "$name" \
-    "$(awk -F': ' '/Maximum resident set size/ { print $2 }' time-$name.txt)"
-done
+{
+  printf 'titulo\n\n\n\n\n1\nu\nkPa\nt\n1 0 0\n0 2 0\n0 0 3\n1\n'
+  head -c 100000000 /dev/zero | tr '\0' ' '
+  printf '\nG 1 0 0\n'
+} >blancos.txt
+printf 'blancos.txt\nresultados.txt\n' >answers-blancos
+# Peak memory of the command "$@" with standard input from the file $1.
+peak() {
+  local input="$1"
+  shift
+  /usr/bin/time -o peak.txt -f %M "$@" <"$input" >/dev/null 2>&1
+  cat peak.txt
+}
+printf '%-38s %s kB\n' "tensor3d, the problem above" "$(peak answers "$program")"
+printf '%-38s %s kB\n' "tensor3d, a 100 MB record of blanks" "$(peak answers-blancos "$program")"
+printf '%-38s %s kB\n' "io_floor" "$(peak /dev/null ./io_floor datos.txt floor.txt "$reportSize")"

@@ -9,9 +9,10 @@
 #include "report/report_echo.hpp"
 #include "report/report_texts.hpp"
 #include "textio/console_dialogue.hpp"
+#include "textio/buffered_record_sink.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/free_form_reader.hpp"
-#include "textio/handle_line_source.hpp"
+#include "textio/handle_byte_source.hpp"
 #include "textio/handle_record_sink.hpp"
 #include "textio/open_file.hpp"
 #include "textio/termination.hpp"
@@ -54,12 +55,14 @@ void runDialogueAndFiles(const Console& console, PassSteps& steps) {
   OpenFile resultsFile =
       openedOrFail(platform::openForWriting(resultsName), unit::resultsFile, resultsPath);
 
-  HandleLineSource dataRecords(dataFile.handle());
+  HandleByteSource dataBytes(dataFile.handle());
+  RecordReader dataRecords(dataBytes);
   ProblemDataReader data(dataRecords, dataPath);
-  HandleRecordSink resultsRecords(resultsFile.handle(), "\r\n", unit::resultsFile, resultsPath);
+  BufferedRecordSink resultsRecords(resultsFile.handle(), "\r\n", unit::resultsFile, resultsPath);
   RecordWriter results(resultsRecords);
   runProblem(data, results, steps);
 
+  resultsRecords.flush();
   (void)dataFile.close();
   if (!resultsFile.close()) failRun(ErrorNumber::WriteError, unit::resultsFile, resultsPath);
 }
@@ -83,7 +86,7 @@ void runProblem(ProblemDataReader& data, RecordWriter& results, PassSteps& steps
   runPasses(results, data, state, steps);
 }
 
-int runReport(LineSource& data, std::string dataName, RecordSink& results, PassSteps& steps) {
+int runReport(RecordReader& data, std::string dataName, RecordSink& results, PassSteps& steps) {
   return statusOf([&] {
     ProblemDataReader reader(data, std::move(dataName));
     RecordWriter writer(results);

@@ -6,7 +6,7 @@
 
 #include "driver/pass_steps.hpp"
 #include "problem/problem_data.hpp"
-#include "textio/line_source.hpp"
+#include "textio/record_reader.hpp"
 #include "textio/record_sink.hpp"
 #include "textio/record_writer.hpp"
 
@@ -15,7 +15,7 @@ namespace tensor3d {
 // Where the dialogue happens: prompts out, answers in.
 struct Console {
   RecordSink& prompts;
-  LineSource& answers;
+  RecordReader& answers;
 };
 
 // The report of one problem, from its header record to the last pass. Does
@@ -24,7 +24,7 @@ void runProblem(ProblemDataReader& data, RecordWriter& results, PassSteps& steps
 
 // The report of the problem in `data` (shown in diagnostics as `dataName`)
 // written to `results`; returns the exit status of the run.
-int runReport(LineSource& data, std::string dataName, RecordSink& results, PassSteps& steps);
+int runReport(RecordReader& data, std::string dataName, RecordSink& results, PassSteps& steps);
 
 // A whole run over `console`, with the files it names; returns the exit status.
 int runSession(const Console& console, PassSteps& steps);

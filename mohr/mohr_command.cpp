@@ -11,7 +11,7 @@
 #include "platform/platform.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
-#include "textio/handle_line_source.hpp"
+#include "textio/handle_byte_source.hpp"
 #include "textio/handle_record_sink.hpp"
 #include "textio/open_file.hpp"
 #include "textio/termination.hpp"
@@ -63,7 +63,8 @@ bool drawProblem(const std::string& dataName, const std::string& pictureName) {
       sayProblem(dataName + std::string(texts::pictureIsDataFile));
       return false;
     }
-    HandleLineSource records(dataFile.handle());
+    HandleByteSource bytes(dataFile.handle());
+    RecordReader records(bytes);
     ProblemDataReader data(records, dataPath);
     const ProblemPicture problem = readProblemPicture(data);
     (void)dataFile.close();

@@ -69,10 +69,23 @@ void setFloatingPointMode();
 
 enum class InterruptKind { ControlC, ControlBreak, WindowClose };
 // Installs the console interrupt hook. `onInterrupt` runs in an asynchronous
-// context: it may only write preformatted bytes and end the process. From then
-// on a write that the system refuses (a pipe without reader, a file size
-// limit) fails like any other instead of ending the process.
+// context, never while an InterruptGuard lives: it may only write bytes that
+// are ready (writeAll) and end the process. From then on a write that the
+// system refuses (a pipe without reader, a file size limit) fails like any
+// other instead of ending the process.
 void installInterruptHandler(void (*onInterrupt)(InterruptKind));
+
+// While a guard lives, the interrupt hook cannot run beside the guarded code:
+// it waits until the guard is gone. Held by the main thread only, briefly
+// (around a write of ready bytes and its bookkeeping), never nested and never
+// across a wait for input.
+class InterruptGuard {
+ public:
+  InterruptGuard();
+  ~InterruptGuard();
+  InterruptGuard(const InterruptGuard&) = delete;
+  InterruptGuard& operator=(const InterruptGuard&) = delete;
+};
 
 // Ends the process at once with `status`; nothing is flushed by the runtime.
 [[noreturn]] void exitProcess(int status);

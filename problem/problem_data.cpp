@@ -6,8 +6,8 @@
 
 namespace tensor3d {
 
-ProblemDataReader::ProblemDataReader(LineSource& source, std::string shownName)
-    : reader_(source, unit::dataFile, shownName), shownName_(std::move(shownName)) {}
+ProblemDataReader::ProblemDataReader(RecordReader& records, std::string shownName)
+    : reader_(records, unit::dataFile, shownName), shownName_(std::move(shownName)) {}
 
 void ProblemDataReader::skipRecord() { reader_.read({}); }
 

@@ -12,7 +12,7 @@
 #include "tensor/matrix10.hpp"
 #include "tensor/problem_kind.hpp"
 #include "textio/free_form_reader.hpp"
-#include "textio/line_source.hpp"
+#include "textio/record_reader.hpp"
 
 namespace tensor3d {
 
@@ -37,7 +37,7 @@ inline std::string_view unitsTextOf(const ProblemData& problem) {
 class ProblemDataReader {
  public:
   // `shownName` is the data file as failures name it (its full path).
-  ProblemDataReader(LineSource& source, std::string shownName);
+  ProblemDataReader(RecordReader& records, std::string shownName);
 
   // Records 1 to 12: the kind, the units and the tensor rows. A kind outside
   // 1 to 4 ends the run as a conversion error as soon as it is read.

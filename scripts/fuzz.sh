@@ -11,9 +11,9 @@ scripts/install-deps.sh --fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz
 
-# The longest input worth trying: a whole problem file for the run, a read
-# description and a few records for the reader.
-declare -A maxLength=([run]=8192 [free_form_reader]=4096 [mohr_picture]=8192)
+# The longest input tried: four read blocks of the record reader, so that
+# records and values run over block boundaries and past the longest value.
+declare -A maxLength=([run]=16384 [free_form_reader]=16384 [mohr_picture]=16384)
 # The picture program reads the same data files as the run.
 declare -A seeds=([run]=run [free_form_reader]=free_form_reader [mohr_picture]=run)
 work=build/fuzz/findings

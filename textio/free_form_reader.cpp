@@ -43,11 +43,11 @@ void store(const ReadTarget& target, const FreeFormScanner& scanner) {
 
 }  // namespace
 
-FreeFormReader::FreeFormReader(LineSource& source, int unitNumber, std::string streamName)
-    : source_(source), unitNumber_(unitNumber), streamName_(std::move(streamName)) {}
+FreeFormReader::FreeFormReader(RecordReader& records, int unitNumber, std::string streamName)
+    : records_(records), unitNumber_(unitNumber), streamName_(std::move(streamName)) {}
 
 void FreeFormReader::read(std::span<const ReadTarget> targets) {
-  FreeFormScanner scanner(source_, unitNumber_, streamName_);
+  FreeFormScanner scanner(records_, unitNumber_, streamName_);
   scanner.startRecord();
   std::size_t item = 0;
   while (item < targets.size()) {

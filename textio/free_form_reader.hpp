@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "textio/line_source.hpp"
+#include "textio/record_reader.hpp"
 
 namespace tensor3d {
 
@@ -27,7 +27,7 @@ using ReadTarget = std::variant<TextTarget, std::int32_t*, float*>;
 class FreeFormReader {
  public:
   // `unitNumber` and `streamName` are what a failure's diagnostic names.
-  FreeFormReader(LineSource& source, int unitNumber, std::string streamName);
+  FreeFormReader(RecordReader& records, int unitNumber, std::string streamName);
 
   // One free-form read. An empty list consumes exactly one record.
   void read(std::span<const ReadTarget> targets);
@@ -36,7 +36,7 @@ class FreeFormReader {
   }
 
  private:
-  LineSource& source_;
+  RecordReader& records_;
   int unitNumber_;
   std::string streamName_;
 };

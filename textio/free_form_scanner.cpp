@@ -13,38 +13,47 @@ bool endsValue(char c) { return isBlank(c) || c == ',' || c == '/'; }
 
 }  // namespace
 
-FreeFormScanner::FreeFormScanner(LineSource& source, int unitNumber, std::string_view streamName)
-    : source_(source), unitNumber_(unitNumber), streamName_(streamName) {}
+FreeFormScanner::FreeFormScanner(RecordReader& records, int unitNumber, std::string_view streamName)
+    : records_(records), unitNumber_(unitNumber), streamName_(streamName) {}
 
 void FreeFormScanner::fail(ErrorNumber number) const { failRun(number, unitNumber_, streamName_); }
 
-bool FreeFormScanner::nextRecord() {
-  position_ = 0;
-  return source_.nextLine(record_);
+void FreeFormScanner::startRecord() {
+  if (!records_.nextRecord()) fail(ErrorNumber::EndOfFile);
 }
 
-void FreeFormScanner::startRecord() {
-  if (!nextRecord()) fail(ErrorNumber::EndOfFile);
+bool FreeFormScanner::atValueEnd() {
+  return records_.atRecordEnd() || endsValue(records_.current());
 }
 
 FreeFormScanner::Found FreeFormScanner::next() {
   for (;;) {
-    while (!atRecordEnd() && isBlank(record_[position_])) ++position_;
-    if (atRecordEnd()) {
-      if (!nextRecord()) fail(ErrorNumber::EndOfFile);
+    while (!records_.atRecordEnd() && isBlank(records_.current())) records_.advance();
+    if (records_.atRecordEnd()) {
+      if (!records_.nextRecord()) fail(ErrorNumber::EndOfFile);
       continue;
     }
-    const char c = record_[position_];
+    const char c = records_.current();
     if (c == '/') return {Kind::Slash, 1};
     if (c != ',') break;
-    ++position_;
+    records_.advance();
     if (!afterValue_) return {Kind::Null, 1};
     afterValue_ = false;
   }
   afterValue_ = true;
-  const std::uint32_t count = repeatCount();
-  if (atRecordEnd() || endsValue(record_[position_])) return {Kind::Null, count};
-  if (isQuoteMark(record_[position_])) {
+  length_ = 0;
+  quoted_ = false;
+  // Digits directly followed by an asterisk are a repeat count; otherwise
+  // they begin the value itself.
+  takeDigits();
+  std::uint32_t count = 1;
+  if (length_ > 0 && !records_.atRecordEnd() && records_.current() == '*') {
+    count = repeatCount();
+    records_.advance();
+    length_ = 0;
+    if (atValueEnd()) return {Kind::Null, count};
+  }
+  if (length_ == 0 && isQuoteMark(records_.current())) {
     scanQuoted();
   } else {
     scanUnquoted();
@@ -52,50 +61,53 @@ FreeFormScanner::Found FreeFormScanner::next() {
   return {Kind::Value, count};
 }
 
-// A run of digits directly followed by an asterisk; without one a value is
-// taken once.
-std::uint32_t FreeFormScanner::repeatCount() {
-  std::size_t star = position_;
-  while (star < record_.size() && isDigit(record_[star])) ++star;
-  if (star == position_ || star == record_.size() || record_[star] != '*') return 1;
+std::uint32_t FreeFormScanner::repeatCount() const {
   std::uint32_t count = 0;
-  const auto result = std::from_chars(record_.data() + position_, record_.data() + star, count);
+  const auto result = std::from_chars(value_.data(), value_.data() + length_, count);
   if (result.ec != std::errc{} || count == 0) fail(ErrorNumber::SyntaxError);
-  position_ = star + 1;
   return count;
 }
 
 void FreeFormScanner::append(char c) {
-  if (value_.size() == longestValue) fail(ErrorNumber::SyntaxError);
-  value_ += c;
+  if (length_ == longestValue) fail(ErrorNumber::SyntaxError);
+  value_[length_++] = c;
+}
+
+void FreeFormScanner::takeDigits() {
+  while (!records_.atRecordEnd() && isDigit(records_.current())) {
+    append(records_.current());
+    records_.advance();
+  }
 }
 
 // A quoted text runs over record ends with nothing put in their place. A mark
 // that is the last byte of a record closes the text: it never pairs with a
 // mark at the start of the next record. The text must end at a separator.
 void FreeFormScanner::scanQuoted() {
-  const char mark = record_[position_++];
-  value_.clear();
+  const char mark = records_.current();
+  records_.advance();
   quoted_ = true;
   for (;;) {
-    if (atRecordEnd()) {
-      if (!nextRecord()) fail(ErrorNumber::SyntaxError);
+    if (records_.atRecordEnd()) {
+      if (!records_.nextRecord()) fail(ErrorNumber::SyntaxError);
       continue;
     }
-    const char c = record_[position_++];
+    const char c = records_.current();
+    records_.advance();
     if (c == mark) {
-      if (atRecordEnd() || record_[position_] != mark) break;
-      ++position_;
+      if (records_.atRecordEnd() || records_.current() != mark) break;
+      records_.advance();
     }
     append(c);
   }
-  if (!atRecordEnd() && !endsValue(record_[position_])) fail(ErrorNumber::SyntaxError);
+  if (!atValueEnd()) fail(ErrorNumber::SyntaxError);
 }
 
 void FreeFormScanner::scanUnquoted() {
-  value_.clear();
-  quoted_ = false;
-  while (!atRecordEnd() && !endsValue(record_[position_])) append(record_[position_++]);
+  while (!atValueEnd()) {
+    append(records_.current());
+    records_.advance();
+  }
 }
 
 }  // namespace tensor3d

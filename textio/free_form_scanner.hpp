@@ -2,19 +2,20 @@
 // the values, null values and the slash that the read's items take.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "textio/line_source.hpp"
+#include "textio/record_reader.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d {
 
 class FreeFormScanner {
  public:
-  // Values longer than this end the run with a syntax error.
+  // Values longer than this end the run with a syntax error as soon as the
+  // byte after the longest one is met, so no value is ever held whole.
   static constexpr std::size_t longestValue = 2048;
 
   enum class Kind { Value, Null, Slash };
@@ -23,7 +24,7 @@ class FreeFormScanner {
     std::uint32_t count;  // how many items take it (a repeat count)
   };
 
-  FreeFormScanner(LineSource& source, int unitNumber, std::string_view streamName);
+  FreeFormScanner(RecordReader& records, int unitNumber, std::string_view streamName);
 
   // Moves to the start of the next record; every read begins there. The run
   // ends at the end of the input.
@@ -34,29 +35,29 @@ class FreeFormScanner {
   Found next();
 
   // The bytes of the last value found, quotes removed from a quoted text.
-  [[nodiscard]] std::string_view value() const { return value_; }
+  [[nodiscard]] std::string_view value() const { return {value_.data(), length_}; }
   [[nodiscard]] bool quoted() const { return quoted_; }
 
   // Ends the run with `number`, naming this stream.
   [[noreturn]] void fail(ErrorNumber number) const;
 
  private:
-  bool nextRecord();
-  bool atRecordEnd() const { return position_ == record_.size(); }
-  std::uint32_t repeatCount();
+  bool atValueEnd();
+  std::uint32_t repeatCount() const;
   void append(char c);
+  void takeDigits();
   void scanQuoted();
   void scanUnquoted();
 
-  LineSource& source_;
+  RecordReader& records_;
   int unitNumber_;
   std::string_view streamName_;
-  std::string record_;
-  std::size_t position_ = 0;
   // A value (or a repeated null) was taken and its separator not yet passed,
   // so that a comma now separates rather than encloses a null value.
   bool afterValue_ = false;
-  std::string value_;
+  // Left uninitialised: only the first length_ bytes are ever read.
+  std::array<char, longestValue> value_;
+  std::size_t length_ = 0;
   bool quoted_ = false;
 };
 

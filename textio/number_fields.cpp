@@ -1,64 +1,19 @@
 #include "textio/number_fields.hpp"
 
-#include <array>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
+
+#include "textio/field_text.hpp"
+#include "textio/rounded_decimal.hpp"
 
 namespace tensor3d {
 namespace {
 
-// Room for every field text built here: the 39 integer digits of the largest
-// float, a sign, a point and up to maxDecimals decimals.
+// The most decimals or digits a field may show: what a FieldText has room for.
 [[maybe_unused]] constexpr int maxDecimals = 80;
-
-// A field's text before justification, built without heap allocation.
-class FieldText {
- public:
-  void push(char c) { chars_[size_++] = c; }
-  void append(std::string_view text) {
-    text.copy(chars_.data() + size_, text.size());
-    size_ += text.size();
-  }
-  // Appends `value` as std::to_chars writes it with `format` (a chars_format
-  // and a precision, or nothing for an integer).
-  template <typename Number, typename... Format>
-  void appendNumber(Number value, Format... format) {
-    [[maybe_unused]] const auto [end, error] =
-        std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value, format...);
-    assert(error == std::errc{});
-    size_ = static_cast<std::size_t>(end - chars_.data());
-  }
-  [[nodiscard]] std::string_view view() const { return {chars_.data(), size_}; }
-
- private:
-  std::array<char, 128> chars_{};
-  std::size_t size_ = 0;
-};
-
-// A magnitude rounded once to `count` significant digits:
-// d1.d2...dcount times ten to the power `exponent` (all zeros and 0 for zero).
-struct Significand {
-  FieldText digits;
-  int exponent = 0;
-};
-
-Significand roundToSignificant(float magnitude, int count) {
-  FieldText scientific;
-  scientific.appendNumber(magnitude, std::chars_format::scientific, count - 1);
-  const std::string_view text = scientific.view();  // d.ddde+xx, or de+xx for one digit
-  const std::size_t e = text.find('e');
-  Significand result;
-  result.digits.push(text[0]);
-  if (e > 1) result.digits.append(text.substr(2, e - 2));
-  std::from_chars(text.data() + e + 2, text.data() + text.size(), result.exponent);
-  if (text[e + 1] == '-') result.exponent = -result.exponent;
-  return result;
-}
 
 // E, the exponent's sign and at least two digits.
 void appendExponent(FieldText& text, int exponent) {
@@ -130,7 +85,7 @@ void appendFixedField(std::string& out, float value, int width, int decimals) {
   assert(decimals >= 0 && decimals <= maxDecimals);
   if (appendSpecialValue(out, value, width)) return;
   FieldText text;
-  text.appendNumber(std::fabs(value), std::chars_format::fixed, decimals);
+  appendFixedDigits(text, std::fabs(value), decimals);
   if (decimals == 0) text.push('.');
   std::string_view body = text.view();
   const bool minus = value < 0.0f && body.find_first_of("123456789") != std::string_view::npos;

@@ -1,13 +1,14 @@
 #include "textio/termination.hpp"
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstddef>
 #include <string>
 #include <utility>
 
 #include "textio/console_texts.hpp"
-#include "textio/handle_line_source.hpp"
+#include "textio/handle_byte_source.hpp"
 
 namespace tensor3d {
 namespace {
@@ -57,16 +58,20 @@ const std::array<InterruptLine, 3> interruptLines = {
     makeInterruptLine(texts::windowCloseEvent, 2),
 };
 
-LineSource* pauseAnswers = nullptr;
+RecordReader* pauseAnswers = nullptr;
+
+// Read by the interrupt hook, which may run at any moment.
+std::atomic<HeldRecords*> heldRecords = nullptr;
+static_assert(std::atomic<HeldRecords*>::is_always_lock_free);
 
 const InterruptLine& interruptLine(platform::InterruptKind kind) {
   return interruptLines[static_cast<std::size_t>(kind)];
 }
 
-// Runs asynchronously: one write of preformatted bytes, then the end. Every
-// record of the results file is already stored, since records are written
-// unbuffered, and the system closes the files.
+// Runs asynchronously: the held records and one line of preformatted bytes
+// are written, then the process ends and the system closes the files.
 void onInterrupt(platform::InterruptKind kind) {
+  if (HeldRecords* records = heldRecords.load()) records->storeHeldOnInterrupt();
   const InterruptLine& line = interruptLine(kind);
   (void)platform::writeAll(platform::standardError(), line.text);
   platform::exitProcess(line.status);
@@ -87,6 +92,7 @@ ErrorNumber openErrorNumber(platform::OpenFailure failure) {
 }
 
 [[noreturn]] void failRun(ErrorNumber number, int unitNumber, std::string_view fileName) {
+  storeHeldRecords();
   const int status = static_cast<int>(number);
   std::string line(texts::severePrefix);
   appendInteger(line, status);
@@ -110,25 +116,44 @@ std::string_view interruptDiagnostic(platform::InterruptKind kind) {
 
 int interruptExitStatus(platform::InterruptKind kind) { return interruptLine(kind).status; }
 
-[[noreturn]] void orderlyExit(int status) { throw RunEnded{status}; }
+void holdRecordsUntilEnd(HeldRecords* records) {
+  const platform::InterruptGuard guard;
+  heldRecords.store(records);
+}
 
-// Console writes are never buffered, so everything written before the pause
-// is already on the console.
+void storeHeldRecords() {
+  if (HeldRecords* records = heldRecords.load()) records->storeHeld();
+}
+
+[[noreturn]] void orderlyExit(int status) {
+  storeHeldRecords();
+  throw RunEnded{status};
+}
+
+// The report is stored before a person is waited for, who may end the
+// process in ways no program sees; console writes are never held back.
 void pause(std::string_view message) {
   constexpr std::size_t longestCommand = 1024;
+  storeHeldRecords();
   std::string shown(message);
   shown += '\n';
-  LineSource& answers = pauseAnswers != nullptr ? *pauseAnswers : consoleInput();
-  std::string line;
+  RecordReader& answers = pauseAnswers != nullptr ? *pauseAnswers : consoleInput();
+  std::string command;
+  command.reserve(longestCommand);
   for (;;) {
     (void)platform::writeAll(platform::standardOutput(), shown);
     // The end of standard input ends the pause: nothing could ever answer it.
-    if (!answers.nextLine(line) || line.empty()) return;
-    if (line.size() > longestCommand) line.resize(longestCommand);
-    platform::runCommand(line);
+    if (!answers.nextRecord() || answers.atRecordEnd()) return;
+    // The rest of a longer line is passed over by the next answer's read.
+    command.clear();
+    while (command.size() < longestCommand && !answers.atRecordEnd()) {
+      command += answers.current();
+      answers.advance();
+    }
+    platform::runCommand(command);
   }
 }
 
-void setPauseAnswers(LineSource* answers) { pauseAnswers = answers; }
+void setPauseAnswers(RecordReader* answers) { pauseAnswers = answers; }
 
 }  // namespace tensor3d

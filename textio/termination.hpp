@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/platform.hpp"
-#include "textio/line_source.hpp"
+#include "textio/held_records.hpp"
+#include "textio/record_reader.hpp"
 
 namespace tensor3d {
 
@@ -42,13 +43,16 @@ struct RunEnded {
 // The error that a failed open ends the run with.
 ErrorNumber openErrorNumber(platform::OpenFailure failure);
 
-// Writes the diagnostic line for error `number` on `unitNumber` and the file
-// shown as `fileName` (a full path or a console stream name) to standard
-// error, then ends the run with the error number as status.
+// Stores the held records first (a refusal ends the run with that write
+// error instead), then writes the diagnostic line for error `number` on
+// `unitNumber` and the file shown as `fileName` (a full path or a console
+// stream name) to standard error and ends the run with the error number as
+// status.
 [[noreturn]] void failRun(ErrorNumber number, int unitNumber, std::string_view fileName);
 
-// Hooks the console interrupts: each one writes its diagnostic line to
-// standard error and ends the process at once. Called at start-up.
+// Hooks the console interrupts: each one stores the held records, writes its
+// diagnostic line to standard error and ends the process at once. Called at
+// start-up.
 void installRunTermination();
 
 // The diagnostic line of a console interrupt, line end included, and the exit
@@ -56,16 +60,26 @@ void installRunTermination();
 std::string_view interruptDiagnostic(platform::InterruptKind kind);
 int interruptExitStatus(platform::InterruptKind kind);
 
-// Ends the run with `status` and no console output.
+// The records that every end of the run, the pause and a console interrupt
+// store first; nullptr when no stream holds any.
+void holdRecordsUntilEnd(HeldRecords* records);
+
+// Stores the held records now; a refusal ends the run with that write error.
+void storeHeldRecords();
+
+// Ends the run with `status` and no console output, once the held records
+// are stored.
 [[noreturn]] void orderlyExit(int status);
 
-// Shows `message` on standard output and waits for an empty line on standard
-// input; any other line runs as a command and the message is shown again.
+// Stores the held records, shows `message` on standard output and waits for
+// an empty line on standard input; any other line runs as a command (its first
+// 1024 bytes) and the message is shown again. The end of the input ends the
+// pause.
 void pause(std::string_view message);
 
 // Where the pause reads its answers: standard input unless an in-process
-// caller (a fuzz target, a test) hands its own lines; nullptr restores
+// caller (a fuzz target, a test) hands its own records; nullptr restores
 // standard input.
-void setPauseAnswers(LineSource* answers);
+void setPauseAnswers(RecordReader* answers);
 
 }  // namespace tensor3d

@@ -56,6 +56,8 @@ constexpr int interruptSignals[] = {SIGINT, SIGQUIT, SIGHUP};
 // reported like any failed write, instead of ending the process silently.
 constexpr int ignoredSignals[] = {SIGPIPE, SIGXFSZ};
 void (*interruptCallback)(InterruptKind) = nullptr;
+// The signal mask from before the guard that blocks the interrupt signals.
+sigset_t maskBeforeGuard;
 
 void onSignal(int signalNumber) {
   if (interruptCallback == nullptr) return;
@@ -172,6 +174,17 @@ void installInterruptHandler(void (*onInterrupt)(InterruptKind)) {
   for (int signalNumber : interruptSignals) ::sigaction(signalNumber, &action, nullptr);
   for (int signalNumber : ignoredSignals) ::signal(signalNumber, SIG_IGN);
 }
+
+// A signal that arrives meanwhile stays pending and is delivered as soon as
+// the mask is restored.
+InterruptGuard::InterruptGuard() {
+  sigset_t interrupts;
+  sigemptyset(&interrupts);
+  for (int signalNumber : interruptSignals) sigaddset(&interrupts, signalNumber);
+  ::sigprocmask(SIG_BLOCK, &interrupts, &maskBeforeGuard);
+}
+
+InterruptGuard::~InterruptGuard() { ::sigprocmask(SIG_SETMASK, &maskBeforeGuard, nullptr); }
 
 [[noreturn]] void exitProcess(int status) { ::_exit(status); }
 

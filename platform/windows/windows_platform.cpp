@@ -78,15 +78,21 @@ DWORD chunkSize(std::size_t size) {
 }
 
 void (*interruptCallback)(InterruptKind) = nullptr;
+// Held by an InterruptGuard on the main thread, and taken by the interrupt
+// hook before it runs; never released by the hook, which ends the process.
+SRWLOCK interruptLock = SRWLOCK_INIT;
 
 // Runs on a thread of its own that the system starts for the event.
 BOOL WINAPI onConsoleEvent(DWORD event) {
+  InterruptKind kind;
   switch (event) {
-    case CTRL_C_EVENT: interruptCallback(InterruptKind::ControlC); break;
-    case CTRL_BREAK_EVENT: interruptCallback(InterruptKind::ControlBreak); break;
-    case CTRL_CLOSE_EVENT: interruptCallback(InterruptKind::WindowClose); break;
+    case CTRL_C_EVENT: kind = InterruptKind::ControlC; break;
+    case CTRL_BREAK_EVENT: kind = InterruptKind::ControlBreak; break;
+    case CTRL_CLOSE_EVENT: kind = InterruptKind::WindowClose; break;
     default: return FALSE;
   }
+  ::AcquireSRWLockExclusive(&interruptLock);
+  interruptCallback(kind);
   return TRUE;
 }
 
@@ -200,6 +206,10 @@ void installInterruptHandler(void (*onInterrupt)(InterruptKind)) {
   ::SetConsoleCtrlHandler(nullptr, FALSE);
   ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
+
+InterruptGuard::InterruptGuard() { ::AcquireSRWLockExclusive(&interruptLock); }
+
+InterruptGuard::~InterruptGuard() { ::ReleaseSRWLockExclusive(&interruptLock); }
 
 // Terminated rather than exited: no library's detach code runs, and with it
 // nothing that could wait for a lock held by the interrupted main thread.

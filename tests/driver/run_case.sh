@@ -9,15 +9,26 @@
 # executable on the Windows leg.
 #
 # A case directory holds:
-#   answers          what standard input carries (absent: empty input)
+#   answers          what standard input carries (absent: the file answers
+#                    that setup made in the working directory, if any, or
+#                    else empty input)
 #   example          the name of a file of examples/, copied as datos.txt
 #   files/           files copied into the fresh working directory
 #   setup            shell commands run in the working directory first
 #   interrupt-after  text that standard output shows once the program waits
 #                    in its pause; the program then gets SIGINT
-#   interrupt-signal the signal sent instead of SIGINT (QUIT or HUP)
+#   interrupt-after-stderr
+#                    text that standard error shows, in place of
+#                    interrupt-after, for a program that shows nothing on
+#                    standard output
+#   interrupt-delay  seconds to wait after that text shows before the signal
+#   interrupt-signal the signal sent instead of SIGINT (QUIT, HUP or KILL)
 #   file-size-limit  the largest file the program may write, in KiB: a write
 #                    beyond it fails (EFBIG, the signal SIGXFSZ being ignored)
+#   address-space-limit
+#                    the largest address space the program may take, in KiB
+#                    (ulimit -v); not applied to a program built with a
+#                    sanitizer, whose shadow memory alone is far larger
 #   posix-only, windows-skip
 #                    the reason why the case cannot run on the Windows leg
 #   windows-only     the reason why the case cannot run natively; there it
@@ -83,17 +94,18 @@ normalise() {
   normalise_console_output "$flavor" "$file" "$work" "$([[ $stream == stderr ]] && echo crlf || echo asis)"
 }
 
-# Starts the program, interrupts it once `marker` shows on standard output,
-# and leaves its exit status in `status`.
+# Starts the program, interrupts it `delay` seconds after `marker` shows on
+# the stream `shown` (stdout or stderr), and leaves its exit status in
+# `status`.
 run_interrupted() {
-  local marker="$1" signal="$2" answers="$3"
+  local shown="$1" marker="$2" delay="$3" signal="$4" answers="$5"
   mkfifo input
   "${program[@]}" <input >stdout 2>stderr &
   local pid=$!
   exec 3>input
   [[ -f "$answers" ]] && cat "$answers" >&3
   local tries=0
-  until grep -qF "$marker" stdout 2>/dev/null; do
+  until grep -qF "$marker" "$shown" 2>/dev/null; do
     tries=$((tries + 1))
     if ((tries > 300)); then
       echo "the program never showed: $marker" >&2
@@ -102,6 +114,7 @@ run_interrupted() {
     fi
     sleep 0.1
   done
+  sleep "$delay"
   kill -"$signal" "$pid"
   wait "$pid"
   status=$?
@@ -136,17 +149,31 @@ run_one() {
     [[ -f "$case/example" ]] && cp "$repository/examples/$(cat "$case/example")" datos.txt
     mkdir ../"${work##*/}.originals" && cp -R . ../"${work##*/}.originals"/
     [[ -f "$case/setup" ]] && bash "$case/setup"
+    answers="$case/answers"
+    [[ -f "$answers" ]] || answers="$work/answers"
     if [[ -f "$case/file-size-limit" ]]; then
       trap '' XFSZ
       ulimit -f "$(cat "$case/file-size-limit")"
     fi
-    if [[ -f "$case/interrupt-after" ]]; then
+    # The libraries are read whole first: grep -q would stop ldd midway, and
+    # pipefail would take that for a program without a sanitizer.
+    if [[ -f "$case/address-space-limit" ]] &&
+      ! [[ "$flavor" == posix && "$(ldd "${program[0]}" 2>/dev/null)" == *lib[at]san* ]]; then
+      ulimit -v "$(cat "$case/address-space-limit")"
+    fi
+    if [[ -f "$case/interrupt-after" || -f "$case/interrupt-after-stderr" ]]; then
       signal=INT
       [[ -f "$case/interrupt-signal" ]] && signal="$(cat "$case/interrupt-signal")"
-      run_interrupted "$(cat "$case/interrupt-after")" "$signal" "$case/answers"
+      delay=0
+      [[ -f "$case/interrupt-delay" ]] && delay="$(cat "$case/interrupt-delay")"
+      if [[ -f "$case/interrupt-after" ]]; then
+        run_interrupted stdout "$(cat "$case/interrupt-after")" "$delay" "$signal" "$answers"
+      else
+        run_interrupted stderr "$(cat "$case/interrupt-after-stderr")" "$delay" "$signal" "$answers"
+      fi
     else
-      if [[ -f "$case/answers" ]]; then
-        "${program[@]}" <"$case/answers" >stdout 2>stderr
+      if [[ -f "$answers" ]]; then
+        "${program[@]}" <"$answers" >stdout 2>stderr
       else
         "${program[@]}" </dev/null >stdout 2>stderr
       fi

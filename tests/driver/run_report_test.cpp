@@ -52,7 +52,7 @@ struct Outcome {
 };
 
 Outcome run(const std::string& text) {
-  testing::TextLineSource data(text);
+  testing::TextRecords data(text);
   testing::MemorySink report;
   LoggingSteps steps;
   const int status = runReport(data, "/d/datos.txt", report, steps);

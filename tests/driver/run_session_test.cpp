@@ -51,7 +51,7 @@ class RunSessionTest : public ::testing::Test {
 
   // Runs with `answers` on the console; keeps the prompts and the diagnostics.
   int run(std::string answers) {
-    testing::TextLineSource input(std::move(answers));
+    testing::TextRecords input(std::move(answers));
     testing::MemorySink console;
     NoSteps steps;
     ::testing::internal::CaptureStderr();

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  tensor3d::testing::TextLineSource data(std::string(reinterpret_cast<const char*>(bytes), size));
+  tensor3d::testing::TextRecords data(std::string(reinterpret_cast<const char*>(bytes), size));
   try {
     tensor3d::ProblemDataReader reader(data, "/fuzz/datos.txt");
     const tensor3d::mohr::ProblemPicture problem = tensor3d::mohr::readProblemPicture(reader);

@@ -16,13 +16,13 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   tensor3d::platform::setFloatingPointMode();
-  static tensor3d::testing::TextLineSource noAnswers("");
+  static tensor3d::testing::TextRecords noAnswers("");
   tensor3d::setPauseAnswers(&noAnswers);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  tensor3d::testing::TextLineSource data(std::string(reinterpret_cast<const char*>(bytes), size));
+  tensor3d::testing::TextRecords data(std::string(reinterpret_cast<const char*>(bytes), size));
   tensor3d::testing::MemorySink report;
   using tensor3d::ErrorNumber;
   const int status =

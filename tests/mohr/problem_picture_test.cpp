@@ -23,7 +23,7 @@ std::string problemText(int kind, const std::string& rows, const std::string& di
 }
 
 ProblemPicture pictureOfText(const std::string& text) {
-  tensor3d::testing::TextLineSource source(text);
+  tensor3d::testing::TextRecords source(text);
   ProblemDataReader data(source, "/datos.txt");
   return readProblemPicture(data);
 }

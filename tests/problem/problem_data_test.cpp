@@ -36,7 +36,7 @@ class ProblemDataTest : public ::testing::Test {
     return 0;
   }
 
-  std::optional<testing::TextLineSource> source_;
+  std::optional<testing::TextRecords> source_;
   std::optional<ProblemDataReader> reader_;
   ProblemData problem;
 };

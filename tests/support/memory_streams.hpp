@@ -1,12 +1,16 @@
 // In-memory streams for tests: a sink that keeps the records as they would
-// stand in the results file, and a line source over a fixed text.
+// stand in the results file, and records read from a fixed text.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
-#include "textio/line_source.hpp"
+#include "textio/byte_source.hpp"
+#include "textio/record_reader.hpp"
 #include "textio/record_sink.hpp"
 
 namespace tensor3d::testing {
@@ -23,23 +27,33 @@ class MemorySink final : public RecordSink {
   std::string bytes_;
 };
 
-class TextLineSource final : public LineSource {
+// A fixed text handed over in pieces of at most `piece` bytes, the way a pipe
+// or a terminal hands over what it has so far.
+class TextBytes : public ByteSource {
  public:
-  explicit TextLineSource(std::string text) : text_(std::move(text)) {}
+  explicit TextBytes(std::string text, std::size_t piece = std::numeric_limits<std::size_t>::max())
+      : text_(std::move(text)), piece_(piece) {}
 
-  bool nextLine(std::string& line) override {
-    if (position_ >= text_.size()) return false;
-    const std::size_t end = text_.find('\n', position_);
-    const std::size_t stop = end == std::string::npos ? text_.size() : end;
-    line.assign(text_, position_, stop - position_);
-    position_ = end == std::string::npos ? text_.size() : end + 1;
-    if (end != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+  std::size_t readSome(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min({size, piece_, text_.size() - position_});
+    std::memcpy(buffer, text_.data() + position_, count);
+    position_ += count;
+    return count;
   }
 
  private:
   std::string text_;
+  std::size_t piece_;
   std::size_t position_ = 0;
+};
+
+// The records of a fixed text. The bytes are a base, so that they exist
+// before the reader that refers to them.
+class TextRecords final : private TextBytes, public RecordReader {
+ public:
+  explicit TextRecords(std::string text,
+                       std::size_t piece = std::numeric_limits<std::size_t>::max())
+      : TextBytes(std::move(text), piece), RecordReader(static_cast<TextBytes&>(*this)) {}
 };
 
 }  // namespace tensor3d::testing

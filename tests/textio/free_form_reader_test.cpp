@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/memory_streams.hpp"
+#include "textio/free_form_scanner.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d {
@@ -27,7 +29,7 @@ class ReaderOver {
   FreeFormReader* operator->() { return &reader_; }
 
  private:
-  testing::TextLineSource source_;
+  testing::TextRecords source_;
   FreeFormReader reader_;
 };
 
@@ -358,7 +360,7 @@ TEST(FreeFormReaderFailure, EndsTheRunWithItsDiagnostic) {
 }
 
 TEST(FreeFormReaderFailure, NamesTheConsoleWhenReadingStandardInput) {
-  testing::TextLineSource source("\n\n");
+  testing::TextRecords source("\n\n");
   FreeFormReader reader(source, unit::consoleInput, std::string(consoleInputName));
   const auto [status, console] = failedRead(reader, Items::Text);
   EXPECT_EQ(status, 24);
@@ -372,6 +374,53 @@ TEST(FreeFormReaderFailure, ItemsBeforeTheFailureKeepTheirValues) {
   EXPECT_THROW(reader->read({&row[0], &row[1], &row[2]}), RunEnded);
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(row, (std::array<float, 3>{1.0f, 2.0f, kept}));
+}
+
+// Values that straddle the reader's block boundaries, read from input that
+// arrives in pieces of every awkward size: the same values and failures as
+// from input that arrives whole.
+struct StreamingCase {
+  const char* description;
+  std::string input;
+  std::optional<std::string> text;  // the value of one text item, or a syntax error
+};
+
+TEST(FreeFormReaderStreaming, ValuesAcrossBlockBoundariesReadAlike) {
+  constexpr std::size_t block = RecordReader::blockSize;
+  constexpr std::size_t longest = FreeFormScanner::longestValue;
+  const std::string fill(block - 1000, ' ');
+  const std::string atLimit(longest, 'v');
+  const std::string overLimit(longest + 1, 'v');
+  const StreamingCase cases[] = {
+      {"longest unquoted value across a block's end", fill + atLimit + "\n", atLimit},
+      {"one byte more", fill + overLimit + "\n", std::nullopt},
+      {"one byte more, never ending", fill + overLimit + std::string(3 * block, 'v'), std::nullopt},
+      {"longest quoted value over records and a block's end",
+       fill + "'" + atLimit.substr(0, 1500) + "\r\n" + atLimit.substr(1500) + "'\n", atLimit},
+      {"quoted value one byte too long", fill + "'" + overLimit + "'\n", std::nullopt},
+      {"doubled mark split by a block's end", std::string(block - 3, ' ') + "'a''b'\n",
+       std::string("a'b")},
+      {"repeat count split by a block's end", std::string(block - 2, ' ') + "2*abc\n",
+       std::string("abc")},
+      {"blank records longer than the block",
+       std::string(3 * block, ' ') + "\r\n" + std::string(2 * block, '\t') + "\r\nfin\r\n",
+       std::string("fin")},
+  };
+  for (const StreamingCase& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, block - 1, SIZE_MAX}) {
+      SCOPED_TRACE(std::string(c.description) + ", pieces of " + std::to_string(piece));
+      testing::TextRecords records(c.input, piece);
+      FreeFormReader reader(records, unit::dataFile, std::string(dataFileName));
+      std::string field(longest, '?');
+      if (c.text) {
+        reader.read({TextTarget{field}});
+        EXPECT_EQ(field, padded(*c.text, longest));
+      } else {
+        const auto [status, console] = failedRead(reader, Items::Text);
+        EXPECT_EQ(status, static_cast<int>(ErrorNumber::SyntaxError));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "textio/buffered_record_sink.hpp"
+
+#include <cassert>
+#include <cstring>
+#include <utility>
+
+#include "textio/termination.hpp"
+
+namespace tensor3d {
+
+BufferedRecordSink::BufferedRecordSink(platform::FileHandle handle, std::string_view lineEnd,
+                                       int unitNumber, std::string shownName)
+    : handle_(handle),
+      lineEnd_(lineEnd),
+      unitNumber_(unitNumber),
+      shownName_(std::move(shownName)),
+      block_(std::make_unique_for_overwrite<char[]>(blockSize)) {
+  holdRecordsUntilEnd(this);
+}
+
+BufferedRecordSink::~BufferedRecordSink() {
+  if (holding_) holdRecordsUntilEnd(nullptr);
+}
+
+void BufferedRecordSink::putRecord(std::string_view record) {
+  const std::size_t length = record.size() + lineEnd_.size();
+  assert(length <= blockSize);
+  std::size_t end = complete_.load(std::memory_order_relaxed);
+  if (end + length > blockSize) {
+    flush();
+    end = 0;
+  }
+  char* place = block_.get() + end;
+  std::memcpy(place, record.data(), record.size());
+  std::memcpy(place + record.size(), lineEnd_.data(), lineEnd_.size());
+  complete_.store(end + length, std::memory_order_release);
+}
+
+void BufferedRecordSink::flush() {
+  bool stored = false;
+  {
+    const platform::InterruptGuard guard;
+    const std::size_t end = complete_.load(std::memory_order_relaxed);
+    stored = platform::writeAll(handle_, {block_.get(), end});
+    // Refused or not, no byte is offered twice.
+    complete_.store(0, std::memory_order_relaxed);
+  }
+  if (!stored) {
+    holding_ = false;
+    holdRecordsUntilEnd(nullptr);
+    failRun(ErrorNumber::WriteError, unitNumber_, shownName_);
+  }
+}
+
+void BufferedRecordSink::storeHeldOnInterrupt() noexcept {
+  const std::size_t end = complete_.load(std::memory_order_acquire);
+  (void)platform::writeAll(handle_, {block_.get(), end});
+}
+
+}  // namespace tensor3d

@@ -1,0 +1,16 @@
+#include "textio/handle_byte_source.hpp"
+
+namespace tensor3d {
+
+std::size_t HandleByteSource::readSome(char* buffer, std::size_t size) {
+  const std::ptrdiff_t count = platform::readSome(handle_, buffer, size);
+  return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+RecordReader& consoleInput() {
+  static HandleByteSource bytes(platform::standardInput());
+  static RecordReader records(bytes);
+  return records;
+}
+
+}  // namespace tensor3d

@@ -1,0 +1,25 @@
+// Input bytes from an open file or standard stream.
+#pragma once
+
+#include "platform/platform.hpp"
+#include "textio/byte_source.hpp"
+#include "textio/record_reader.hpp"
+
+namespace tensor3d {
+
+class HandleByteSource final : public ByteSource {
+ public:
+  explicit HandleByteSource(platform::FileHandle handle) : handle_(handle) {}
+
+  // A read error of the stream counts as its end.
+  std::size_t readSome(char* buffer, std::size_t size) override;
+
+ private:
+  platform::FileHandle handle_;
+};
+
+// The records of standard input, shared by the console answers and the pause
+// so that neither reads ahead of the other.
+RecordReader& consoleInput();
+
+}  // namespace tensor3d
