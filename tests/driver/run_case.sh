@@ -65,14 +65,11 @@ while [[ $# -gt 0 && "$1" != "--" ]]; do
   shift
 done
 shift
-program=("$@")
-# The program runs in a working directory of its own.
-for index in "${!program[@]}"; do
-  if [[ "${program[index]}" == */* && -e "${program[index]}" ]]; then
-    program[index]="$(cd "$(dirname "${program[index]}")" && pwd)/${program[index]##*/}"
-  fi
-done
 repository="$(cd "$(dirname "$0")/../.." && pwd)"
+# shellcheck source=../support/case_support.sh
+source "$repository/tests/support/case_support.sh"
+# The program runs in a working directory of its own.
+absolute_command "$@"
 # wine takes the ANSI code page from the locale (1252 for C and C.UTF-8 alike)
 # and spells names on the Linux disk in the locale's character set: only with
 # UTF-8 does a name with a letter beyond ASCII reach the file of that name.
@@ -84,8 +81,6 @@ if $regenerate && [[ "$flavor" != posix ]]; then
   exit 2
 fi
 
-# shellcheck source=../support/console_output.sh
-source "$repository/tests/support/console_output.sh"
 
 # Console output as the expected files show it: only standard error's lines
 # end with CR LF on the Windows leg.

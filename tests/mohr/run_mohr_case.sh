@@ -32,15 +32,10 @@ export LC_ALL=C
 flavor="$1"
 case="$(cd "$2" && pwd)"
 shift 3
-program=("$@")
-for index in "${!program[@]}"; do
-  if [[ "${program[index]}" == */* && -e "${program[index]}" ]]; then
-    program[index]="$(cd "$(dirname "${program[index]}")" && pwd)/${program[index]##*/}"
-  fi
-done
 repository="$(cd "$(dirname "$0")/../.." && pwd)"
-# shellcheck source=../support/console_output.sh
-source "$repository/tests/support/console_output.sh"
+# shellcheck source=../support/case_support.sh
+source "$repository/tests/support/case_support.sh"
+absolute_command "$@"
 name="${case##*/}"
 
 if [[ "$flavor" == windows && -f "$case/posix-only" ]]; then

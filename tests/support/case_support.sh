@@ -1,3 +1,5 @@
+# Helpers of the end-to-end case runners (sourced).
+
 # Console output of a program under test as the expected files show it:
 # the working directory reads @DIR@ and, on the Windows leg (flavor windows),
 # a backslash in a path reads as a slash and, for a stream whose lines end
@@ -24,4 +26,17 @@ normalise_console_output() {
     content="${content//"$work"/@DIR@}"
   fi
   printf '%s' "$content"
+}
+
+# The command that starts the program under test, named so that it still
+# works from the case's own working directory: every word that names an
+# existing path becomes absolute. Sets the array `program` from the words.
+absolute_command() {
+  program=("$@")
+  local index
+  for index in "${!program[@]}"; do
+    if [[ "${program[index]}" == */* && -e "${program[index]}" ]]; then
+      program[index]="$(cd "$(dirname "${program[index]}")" && pwd)/${program[index]##*/}"
+    fi
+  done
 }
