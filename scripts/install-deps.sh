@@ -1,26 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need (--native: the
-# native build only; --fuzz: the fuzz build only; --lint: the format and lint
-# checks; --package: the packages and their checks). As root it installs what
-# is missing; otherwise it names the command to run.
+# Installs the Debian packages that one part of the test command needs: each
+# mode names every tool that the builds and checks of its script run, and
+# nothing they do not run. Without a mode, every mode's packages. As root it
+# installs what is missing; otherwise it names the command to run.
+#   --native   scripts/test-native.sh, scripts/run-example.sh, scripts/draw-example.sh
+#   --lint     scripts/lint.sh
+#   --windows  scripts/test-windows.sh
+#   --fuzz     scripts/fuzz.sh
+#   --package  scripts/package.sh and scripts/test-packages.sh
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy clang-14 libclang-rt-14-dev)
-case "${1:-}" in
-  --native) packages=(cmake g++ make libgtest-dev) ;;
-  --lint) packages=(cmake g++ make libgtest-dev clang-format clang-tidy) ;;
-  # The fuzz targets need clang with its fuzzing and sanitizer runtimes (and
-  # the C++ library headers that g++ brings).
-  --fuzz) packages=(cmake g++ make clang-14 libclang-rt-14-dev) ;;
-  # Both packages and their checks: the Debian tools (shared library
-  # dependencies, lintian, man), the Markdown converter for the HTML manual,
-  # MinGW-w64 and wine, and the test build whose reports are the reference.
-  --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
-    lintian man-db cmark-gfm) ;;
-esac
+# The end-to-end cases of the picture program check each picture with xmllint,
+# render it with rsvg-convert and look at the rendering with python3; the
+# Windows leg runs the same cases. The fuzz targets need clang with its fuzzing
+# and sanitizer runtimes. Making the Debian package calls file and
+# dpkg-shlibdeps (CPack's dependency list); its checks run lintian, man and
+# the Windows programs under wine; the HTML manual comes from cmark-gfm.
+declare -A modes=(
+  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3"
+  [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
+  [windows]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3"
+  [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
+  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine file dpkg-dev lintian man-db cmark-gfm"
+)
+
+if [[ $# -eq 0 ]]; then
+  read -r -a packages <<<"${modes[*]}"
+else
+  mode="${1#--}"
+  if [[ -z "${modes[$mode]:-}" ]]; then
+    echo "usage: $0 [$(printf -- '--%s ' "${!modes[@]}" | sed 's/ $//; s/ / | /g')]" >&2
+    exit 2
+  fi
+  read -r -a packages <<<"${modes[$mode]}"
+fi
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done

@@ -1,5 +1,8 @@
 // The pictures as other programs see them: an XML parser and a real SVG
-// renderer. Each test is skipped where its program is not installed.
+// renderer. A missing program fails its test by name (scripts/install-deps.sh
+// --native installs both); a Windows test process cannot start them, so the
+// Windows leg leaves this test out and its end-to-end cases hand the pictures
+// to the same programs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,6 +46,8 @@ std::vector<NamedPicture> pictures() {
 
 bool runs(const std::string& command) { return std::system(command.c_str()) == 0; }
 
+bool installed(const std::string& program) { return runs(program + " --version > /dev/null 2>&1"); }
+
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 class MohrSvgRender : public ::testing::Test {
@@ -54,7 +59,7 @@ class MohrSvgRender : public ::testing::Test {
 };
 
 TEST_F(MohrSvgRender, PicturesAreWellFormedXml) {
-  if (!runs("xmllint --version > /dev/null 2>&1")) GTEST_SKIP() << "xmllint is not installed";
+  ASSERT_TRUE(installed("xmllint")) << "xmllint is not installed";
   for (const NamedPicture& named : pictures()) {
     EXPECT_TRUE(runs("xmllint --noout " + quoted(write(named)))) << named.name;
   }
@@ -68,9 +73,7 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 }
 
 TEST_F(MohrSvgRender, ARendererDrawsThemAtTheirSize) {
-  if (!runs("rsvg-convert --version > /dev/null 2>&1")) {
-    GTEST_SKIP() << "rsvg-convert is not installed";
-  }
+  ASSERT_TRUE(installed("rsvg-convert")) << "rsvg-convert is not installed";
   for (const NamedPicture& named : pictures()) {
     const std::filesystem::path svg = write(named);
     const std::filesystem::path png = directory_.path() / (named.name + ".png");
