@@ -10,18 +10,15 @@ if(WIN32)
   set(TENSOR3D_INSTALL_BINDIR .)
   set(TENSOR3D_INSTALL_EXAMPLESDIR examples)
   set(TENSOR3D_INSTALL_DOCDIR .)
-  set(tensor3d_license_name LICENSE.txt)
 else()
   set(TENSOR3D_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
   set(TENSOR3D_INSTALL_EXAMPLESDIR ${CMAKE_INSTALL_DATADIR}/tensor3d/examples)
   set(TENSOR3D_INSTALL_DOCDIR ${CMAKE_INSTALL_DOCDIR})
-  set(tensor3d_license_name LICENSE)
 endif()
 
 # Text files keep the repository's LF line ends everywhere: the program reads
 # LF and CR LF alike, and current Windows editors show and keep LF.
 install(DIRECTORY examples/ DESTINATION ${TENSOR3D_INSTALL_EXAMPLESDIR})
-install(FILES LICENSE DESTINATION ${TENSOR3D_INSTALL_DOCDIR} RENAME ${tensor3d_license_name})
 
 # Debian wants compressed manual pages and changelog, without time stamps in
 # the gzip header, so that a rebuild gives the same bytes.
@@ -34,9 +31,14 @@ function(tensor3d_gzip source output)
     DEPENDS ${source} VERBATIM)
 endfunction()
 
-if(NOT WIN32)
+if(WIN32)
+  install(FILES LICENSE DESTINATION ${TENSOR3D_INSTALL_DOCDIR} RENAME LICENSE.txt)
+else()
+  # The licence's text is in the copyright file, where Debian looks for it.
   install(FILES README.md docs/manual.md packaging/debian/copyright
     DESTINATION ${TENSOR3D_INSTALL_DOCDIR})
+  install(FILES packaging/debian/tensor3d.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tensor3d)
   set(changelog ${PROJECT_BINARY_DIR}/gzipped/changelog.gz)
   tensor3d_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${changelog})
   add_custom_target(tensor3d_changelog ALL DEPENDS ${changelog})
@@ -54,12 +56,23 @@ if(TENSOR3D_HTML_MANUAL)
     DEPENDS docs/manual.md packaging/manual.html.in cmake/ManualHtml.cmake VERBATIM)
   add_custom_target(tensor3d_manual_html ALL DEPENDS ${manual})
   install(FILES ${manual} DESTINATION ${TENSOR3D_INSTALL_DOCDIR})
+  if(NOT WIN32)
+    # Registered with doc-base, so that documentation browsers list it.
+    install(FILES packaging/debian/tensor3d.doc-base
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME tensor3d)
+  endif()
 endif()
 
 # Installs a program and, natively, its manual page docs/man/<program>.1, so
 # that every program tensor3d_program() defines is packaged with no other edit.
 function(tensor3d_install_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${TENSOR3D_INSTALL_BINDIR})
+  if(NOT WIN32)
+    # Stripped as Debian strips its own programs: without the compilers' notes.
+    set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TENSOR3D_INSTALL_BINDIR}/${target}")
+    install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+      --remove-section=.note \"${installed}\" COMMAND_ERROR_IS_FATAL ANY)")
+  endif()
   set(page ${PROJECT_SOURCE_DIR}/docs/man/${target}.1)
   if(NOT WIN32 AND EXISTS ${page})
     set(gzipped ${PROJECT_BINARY_DIR}/gzipped/${target}.1.gz)
