@@ -1,6 +1,7 @@
-// The texts the program shows on the console: the prompts of the dialogue,
-// the pause message and the run-time diagnostics (ASCII, so the same bytes
-// read alike in every code page).
+// The texts the programs show on the console: the prompts of the dialogue,
+// the pause message, the run-time diagnostics and the last line of a console
+// window that closes with the program (ASCII, so the same bytes read alike in
+// every code page).
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,11 @@ inline constexpr std::string_view promptPictureFile = checkedText("ARCHIVO DEL D
 
 // The pause when the eigen-solver does not converge.
 inline constexpr std::string_view jacobiLimit = checkedText("too many iterations in jacobi", 29);
+
+// Asks to press Enter before a console window that closes with the program
+// goes, taking its messages with it.
+inline constexpr std::string_view pressEnterToClose =
+    checkedText("Pulse Intro para cerrar esta ventana.", 37);
 
 // Run-time diagnostics on the console's error stream.
 inline constexpr std::string_view severePrefix = checkedText("quvelo: severe (", 16);

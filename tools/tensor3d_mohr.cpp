@@ -6,9 +6,11 @@
 
 #include "mohr/mohr_command.hpp"
 #include "platform/platform.hpp"
+#include "window_pause.hpp"
 
 int main(int argc, char** argv) {
   tensor3d::platform::setFloatingPointMode();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return tensor3d::mohr::runMohrCommand(arguments, TENSOR3D_VERSION);
+  return tensor3d::waitBeforeWindowCloses(
+      tensor3d::mohr::runMohrCommand(arguments, TENSOR3D_VERSION));
 }
