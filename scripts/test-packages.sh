@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks what the packages in the given folder (default dist/) hold and that
-# what they hold works: the Debian package (made by scripts/package.sh) passes
-# lintian without errors, and its program, run on its installed examples,
+# what they hold works: the Debian package (made by scripts/package.sh) installs
+# on glibc 2.35 (Ubuntu 22.04), lintian shows no tag that the package does not
+# override with a reason, and its program, run on its installed examples,
 # writes the reports of the build tree's program; its manual pages render.
 # The Windows ZIP unpacks into one folder whose programs, run under wine on
-# the bundled examples, write the same reports and pictures byte for byte, and
-# need no DLL that a bare Windows lacks. Every failed check is named; the script
-# fails when any did.
+# the bundled examples, write the same reports and pictures byte for byte,
+# carry their version information, and need no DLL that a bare Windows lacks.
+# Every failed check is named; the script fails when any did.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 repository="$PWD"
@@ -70,18 +71,27 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "section science" test "$(field Section)" = science
 check "a maintainer" test -n "$(field Maintainer)"
 check "dependencies from the shared libraries it links" grep -q 'libc6' <<<"$(field Depends)"
+# The oldest C library the package is for: Ubuntu 22.04's.
+oldestLibc=2.35
+libc="$(sed -n 's/.*libc6 (>= \([^)]*\)).*/\1/p' <<<"$(field Depends)")"
+check "installs with libc6 $oldestLibc (needs ${libc:-no version})" \
+  dpkg --compare-versions "${libc:-0}" le "$oldestLibc"
 
-lintian --fail-on error "$deb" >"$work/lintian" 2>&1
-status=$?
+# Every tag, informational ones too, is either gone or overridden, and every
+# override says why.
+lintian -i -I "$deb" 2>&1 | grep -v '^running with root privileges' >"$work/lintian"
 cat "$work/lintian"
-check "lintian reports no error" test "$status" -eq 0
+check "lintian -i -I shows no tag" test ! -s "$work/lintian"
 
 root="$work/deb"
 dpkg -x "$deb" "$root"
 doc="$root/usr/share/doc/tensor3d"
-for file in copyright changelog.gz README.md manual.md LICENSE; do
+for file in copyright changelog.gz README.md manual.md manual.html; do
   check "doc file $file" test -s "$doc/$file"
 done
+overrides="$root/usr/share/lintian/overrides/tensor3d"
+check "every lintian override follows the comment that gives its reason" \
+  awk '!/^#/ && previous !~ /^#/ { exit 1 } { previous = $0 }' "$overrides"
 check "copyright in Debian's machine-readable format" \
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
 check "the changelog entry is of this version" \
@@ -139,6 +149,18 @@ for program in "$top"/*.exe; do
   imports="$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')"
   check "${program##*/} needs system libraries only ($(echo $imports))" \
     test -z "$(grep -Eiv '^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase)\.dll$|^api-ms-win-' <<<"$imports")"
+done
+
+# What Windows shows of a program in its properties: the value stored for
+# `key` in the version information of `program` (UTF-16 text).
+version_value() { strings -el "$1" | grep -A1 -x "$2" | sed -n 2p; }
+for program in "$top"/*.exe; do
+  name="${program##*/}"
+  check "$name names its product" test "$(version_value "$program" ProductName)" = tensor3d
+  check "$name is version $version" test "$(version_value "$program" ProductVersion)" = "$version"
+  check "$name names its file" test "$(version_value "$program" OriginalFilename)" = "$name"
+  check "$name says what it does" test -n "$(version_value "$program" FileDescription)"
+  check "$name names its licence" grep -q 'Licencia MIT' <<<"$(version_value "$program" LegalCopyright)"
 done
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
