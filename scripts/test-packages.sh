@@ -56,6 +56,18 @@ run_program() {
   )
 }
 
+# True when the page has links within itself (its contents list) and every
+# one of them leads to an element of the page.
+links_resolve() {
+  local page="$1" target found=1
+  while read -r target; do
+    found=0
+    target="$(printf '%b' "${target//%/\\x}")"
+    grep -qF "id=\"$target\"" "$page" || { echo "$page: no heading #$target" >&2; return 1; }
+  done < <(grep -o 'href="#[^"]*"' "$page" | sed 's/^href="#//; s/"$//')
+  return $found
+}
+
 same_report() {
   cmp -s "$1/status" "$2/status" && cmp -s "$1/resultados.txt" "$2/resultados.txt"
 }
@@ -89,6 +101,8 @@ doc="$root/usr/share/doc/tensor3d"
 for file in copyright changelog.gz README.md manual.md manual.html; do
   check "doc file $file" test -s "$doc/$file"
 done
+check "every link of the packaged manual.html's contents leads to its section" \
+  links_resolve "$doc/manual.html"
 overrides="$root/usr/share/lintian/overrides/tensor3d"
 check "every lintian override follows the comment that gives its reason" \
   awk '!/^#/ && previous !~ /^#/ { exit 1 } { previous = $0 }' "$overrides"
@@ -143,6 +157,7 @@ done
 check "manual.html declares its UTF-8" grep -q '<meta charset="utf-8">' "$top/manual.html"
 check "manual.html has a title" grep -q '<title>[^<]' "$top/manual.html"
 check "manual.html holds the manual's tables" grep -q '<table>' "$top/manual.html"
+check "every link of manual.html's contents leads to its section" links_resolve "$top/manual.html"
 
 # A bare Windows has its system libraries only, no compiler runtime.
 for program in "$top"/*.exe; do
