@@ -9,6 +9,7 @@
 # executable on the Windows leg.
 #
 # A case directory holds:
+#   arguments        the program's arguments, one a line (absent: none)
 #   answers          what standard input carries (absent: the file answers
 #                    that setup made in the working directory, if any, or
 #                    else empty input)
@@ -42,8 +43,12 @@
 #                    replace stdout and stderr on the Windows leg
 #   expected/results the report (results file resultados.txt); when absent,
 #                    no resultados.txt may exist after the run
-# Every file copied into the working directory other than resultados.txt must
-# be unchanged after the run.
+#   expected/files/  other files the working directory must hold after the
+#                    run, byte for byte, under the same names
+#   expected/absent  names of files that must not exist after the run, one a
+#                    line
+# Every file copied into the working directory other than resultados.txt and
+# those of expected/files must be unchanged after the run.
 #
 # --regenerate rewrites the expected files of the given cases from the actual
 # output of a native run (posix only). Use it only after checking the new
@@ -95,7 +100,7 @@ normalise() {
 run_interrupted() {
   local shown="$1" marker="$2" delay="$3" signal="$4" answers="$5"
   mkfifo input
-  "${program[@]}" <input >stdout 2>stderr &
+  "${program[@]}" "${arguments[@]}" <input >stdout 2>stderr &
   local pid=$!
   exec 3>input
   [[ -f "$answers" ]] && cat "$answers" >&3
@@ -146,6 +151,8 @@ run_one() {
     [[ -f "$case/setup" ]] && bash "$case/setup"
     answers="$case/answers"
     [[ -f "$answers" ]] || answers="$work/answers"
+    arguments=()
+    [[ -f "$case/arguments" ]] && mapfile -t arguments <"$case/arguments"
     if [[ -f "$case/file-size-limit" ]]; then
       trap '' XFSZ
       ulimit -f "$(cat "$case/file-size-limit")"
@@ -168,9 +175,9 @@ run_one() {
       fi
     else
       if [[ -f "$answers" ]]; then
-        "${program[@]}" <"$answers" >stdout 2>stderr
+        "${program[@]}" "${arguments[@]}" <"$answers" >stdout 2>stderr
       else
-        "${program[@]}" </dev/null >stdout 2>stderr
+        "${program[@]}" "${arguments[@]}" </dev/null >stdout 2>stderr
       fi
       status=$?
     fi
@@ -216,10 +223,24 @@ run_one() {
       echo "$name: a results file exists but none was expected" >&2
       failed=1
     fi
+    local file
+    if [[ -d "$expected/files" ]]; then
+      while IFS= read -r -d '' file; do
+        check "file ${file#"$expected/files"/}" "$file" "$work/${file#"$expected/files"/}"
+      done < <(find "$expected/files" -type f -print0)
+    fi
+    if [[ -f "$expected/absent" ]]; then
+      while IFS= read -r file; do
+        if [[ -e "$work/$file" ]]; then
+          echo "$name: $file exists but must not" >&2
+          failed=1
+        fi
+      done <"$expected/absent"
+    fi
     local original
     while IFS= read -r -d '' original; do
       local relative="${original#"$originals"/}"
-      [[ "$relative" == resultados.txt ]] && continue
+      [[ "$relative" == resultados.txt || -f "$expected/files/$relative" ]] && continue
       check "copied file $relative" "$original" "$work/$relative"
     done < <(find "$originals" -type f -print0)
   fi
