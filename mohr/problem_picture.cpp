@@ -68,22 +68,15 @@ bool addPanel(Picture& picture, const ProblemData& problem, const Tensor3& tenso
 
 ProblemPicture readProblemPicture(ProblemDataReader& data) {
   ProblemData problem;
-  data.readProblemHeader(problem);
-  data.readDirectionCount(problem);
-  for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
-    DirectionEntry& entry = problem.directions[number - 1];
-    data.readDirectionEntry(entry);
-    entry.unitVector = unitVectorOf(entry.components);
-  }
-  if (convertsByHooke(problem.kind)) data.readElasticConstants(problem.elastic);
-
   ProblemPicture result;
+  result.readFailure = readProblem(data, problem);
+  if (result.readFailure) return result;
+
   if (!addPanel(result.picture, problem, problem.tensor, problem.kind, 1)) {
     result.nonFinitePass = 1;
     return result;
   }
   if (!convertsByHooke(problem.kind)) return result;
-  deriveModuli(problem.elastic);
   const ConvertedTensor converted =
       convertTensor(problem.tensor, quantityOf(problem.kind), problem.elastic);
   if (!addPanel(result.picture, problem, converted.tensor, kindOfConverted(converted.quantity),
