@@ -67,10 +67,4 @@ InterruptStore::InterruptStore(HeldRecords& records) { registerRecords(&records)
 
 InterruptStore::~InterruptStore() { registerRecords(nullptr); }
 
-std::string_view interruptDiagnostic(platform::InterruptKind kind) {
-  return interruptLine(kind).text;
-}
-
-int interruptExitStatus(platform::InterruptKind kind) { return interruptLine(kind).status; }
-
 }  // namespace tensor3d

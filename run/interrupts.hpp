@@ -3,8 +3,6 @@
 // process at once.
 #pragma once
 
-#include <string_view>
-
 #include "platform/platform.hpp"
 #include "textio/held_records.hpp"
 
@@ -22,10 +20,5 @@ class InterruptStore {
   InterruptStore(const InterruptStore&) = delete;
   InterruptStore& operator=(const InterruptStore&) = delete;
 };
-
-// The diagnostic line of a console interrupt, line end included, and the exit
-// status that the interrupt ends the process with.
-std::string_view interruptDiagnostic(platform::InterruptKind kind);
-int interruptExitStatus(platform::InterruptKind kind);
 
 }  // namespace tensor3d

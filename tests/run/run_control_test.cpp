@@ -156,35 +156,21 @@ TEST(RunControl, HeldRecordsAreStoredFirstAndARefusalTakesThePlaceOfTheEnd) {
   }
 }
 
+#ifndef _WIN32
+// Each event's diagnostic line and exit status, and the signal that stands
+// for the event.
 struct InterruptCase {
-  platform::InterruptKind kind;
   std::string_view line;
   int status;
-  int signalNumber;  // the signal that stands for the event on POSIX
+  int signalNumber;
 };
 
 const InterruptCase interruptCases[] = {
-    {platform::InterruptKind::ControlC,
-     "quvelo: error (200): program aborting due to control-C event", 0, SIGINT},
-#ifndef _WIN32
-    {platform::InterruptKind::ControlBreak,
-     "quvelo: error (200): program aborting due to control-BREAK event", 1, SIGQUIT},
-    {platform::InterruptKind::WindowClose,
-     "quvelo: error (200): program aborting due to window-CLOSE event", 2, SIGHUP},
-#else
-    {platform::InterruptKind::ControlBreak,
-     "quvelo: error (200): program aborting due to control-BREAK event", 1, 0},
-    {platform::InterruptKind::WindowClose,
-     "quvelo: error (200): program aborting due to window-CLOSE event", 2, 0},
-#endif
+    {"quvelo: error (200): program aborting due to control-C event", 0, SIGINT},
+    {"quvelo: error (200): program aborting due to control-BREAK event", 1, SIGQUIT},
+    {"quvelo: error (200): program aborting due to window-CLOSE event", 2, SIGHUP},
 };
-
-TEST(Interrupt, EachEventHasItsLineAndStatus) {
-  for (const InterruptCase& test : interruptCases) {
-    EXPECT_EQ(interruptDiagnostic(test.kind), consoleLine(test.line));
-    EXPECT_EQ(interruptExitStatus(test.kind), test.status) << test.line;
-  }
-}
+#endif
 
 TEST(InterruptDeathTest, SignalEndsTheProcessWithTheEventsLineAndStatus) {
 #ifdef _WIN32
