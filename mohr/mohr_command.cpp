@@ -62,33 +62,31 @@ bool failed(const IoFailure& failure) {
 // The data file's problem drawn into `pictureName`. A data file that cannot
 // be opened or read gives tensor3d's own diagnostic and no picture.
 bool drawProblem(const std::string& dataName, const std::string& pictureName) {
-  {
-    const std::string dataPath = platform::fullPath(dataName);
-    const platform::OpenResult opened = platform::openForReading(dataName);
-    if (auto failure = openFailure(opened, unit::dataFile, dataPath)) return failed(*failure);
-    OpenFile dataFile(opened);
-    if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
-      sayProblem(dataName + std::string(texts::pictureIsDataFile));
-      return false;
-    }
-    HandleByteSource bytes(dataFile.handle());
-    RecordReader records(bytes);
-    ProblemDataReader data(records, dataPath);
-    const ProblemPicture problem = readProblemPicture(data);
-    (void)dataFile.close();
-    if (problem.readFailure) return failed(problem.readFailure->failure);
-    if (problem.nonFinitePass != 0) {
-      sayProblem(dataName + std::string(texts::passCaption) +
-                 std::to_string(problem.nonFinitePass) + std::string(texts::nonFiniteTensor));
-      return false;
-    }
-    if (!writePictureFile(pictureName, svgPicture(problem.picture))) {
-      sayProblem(std::string(texts::pictureNotWritten) + pictureName);
-      return false;
-    }
-    writeLine(platform::standardOutput(), std::string(texts::pictureWritten) + pictureName);
-    return true;
+  const std::string dataPath = platform::fullPath(dataName);
+  const platform::OpenResult opened = platform::openForReading(dataName);
+  if (auto failure = openFailure(opened, unit::dataFile, dataPath)) return failed(*failure);
+  OpenFile dataFile(opened);
+  if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
+    sayProblem(dataName + std::string(texts::pictureIsDataFile));
+    return false;
   }
+  HandleByteSource bytes(dataFile.handle());
+  RecordReader records(bytes);
+  ProblemDataReader data(records, dataPath);
+  const ProblemPicture problem = readProblemPicture(data);
+  (void)dataFile.close();
+  if (problem.readFailure) return failed(problem.readFailure->failure);
+  if (problem.nonFinitePass != 0) {
+    sayProblem(dataName + std::string(texts::passCaption) + std::to_string(problem.nonFinitePass) +
+               std::string(texts::nonFiniteTensor));
+    return false;
+  }
+  if (!writePictureFile(pictureName, svgPicture(problem.picture))) {
+    sayProblem(std::string(texts::pictureNotWritten) + pictureName);
+    return false;
+  }
+  writeLine(platform::standardOutput(), std::string(texts::pictureWritten) + pictureName);
+  return true;
 }
 
 // The two names asked on the console, as tensor3d asks for its files.
