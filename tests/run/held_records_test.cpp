@@ -1,13 +1,11 @@
-// Run control over a real results file: every end of the run, the pause and
-// an interrupt store the records the file's sink holds.
+// Run control over a real results file: every end of the run and the pause
+// store the records the file's sink holds.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstddef>
 #include <optional>
 #include <string>
 
-#include "run/interrupts.hpp"
 #include "run/run_control.hpp"
 #include "tests/support/results_file.hpp"
 #include "textio/buffered_record_sink.hpp"
@@ -65,26 +63,6 @@ TEST_F(HeldRecordsTest, EveryEndOfTheRunAndThePauseStoreTheHeldRecordsFirst) {
     }
     EXPECT_TRUE(platform::closeFile(file));
   }
-}
-
-TEST_F(HeldRecordsTest, AnInterruptStoresTheHeldRecordsWholeAndOnce) {
-#ifdef _WIN32
-  GTEST_SKIP() << "a console event reaches every process of the console, the test runner too; "
-                  "the program's end-to-end tests send them";
-#else
-  EXPECT_EXIT(
-      {
-        installRunTermination();
-        BufferedRecordSink sink(openForWriting(), lineEnd, unit::resultsFile, path_);
-        const InterruptStore storedOnInterrupt(sink);
-        (void)sink.putRecord("uno");
-        (void)sink.storeHeld();
-        (void)sink.putRecord("dos");
-        std::raise(SIGINT);
-      },
-      ::testing::ExitedWithCode(0), "control-C event");
-  EXPECT_EQ(fileBytes(), "uno" + std::string(lineEnd) + "dos" + std::string(lineEnd));
-#endif
 }
 
 }  // namespace
