@@ -9,12 +9,12 @@
 #include "mohr/problem_picture.hpp"
 #include "mohr/svg_picture.hpp"
 #include "platform/platform.hpp"
+#include "run/diagnostic_line.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/handle_byte_source.hpp"
 #include "textio/handle_record_sink.hpp"
 #include "textio/open_file.hpp"
-#include "textio/termination.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -53,53 +53,71 @@ int misused(std::string_view problem, std::string_view version) {
   return commandLineMisused;
 }
 
+// tensor3d's own diagnostic line for a failure; false, for no picture.
+bool failed(const IoFailure& failure) {
+  (void)platform::writeAll(platform::standardError(), diagnosticLine(failure));
+  return false;
+}
+
 // The data file's problem drawn into `pictureName`. A data file that cannot
-// be opened or read gives tensor3d's own diagnostic (failRun) and no picture.
+// be opened or read gives tensor3d's own diagnostic and no picture.
 bool drawProblem(const std::string& dataName, const std::string& pictureName) {
-  try {
-    const std::string dataPath = platform::fullPath(dataName);
-    OpenFile dataFile = openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
-    if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
-      sayProblem(dataName + std::string(texts::pictureIsDataFile));
-      return false;
-    }
-    HandleByteSource bytes(dataFile.handle());
-    RecordReader records(bytes);
-    ProblemDataReader data(records, dataPath);
-    const ProblemPicture problem = readProblemPicture(data);
-    (void)dataFile.close();
-    if (problem.nonFinitePass != 0) {
-      sayProblem(dataName + std::string(texts::passCaption) +
-                 std::to_string(problem.nonFinitePass) + std::string(texts::nonFiniteTensor));
-      return false;
-    }
-    if (!writePictureFile(pictureName, svgPicture(problem.picture))) {
-      sayProblem(std::string(texts::pictureNotWritten) + pictureName);
-      return false;
-    }
-    writeLine(platform::standardOutput(), std::string(texts::pictureWritten) + pictureName);
-    return true;
-  } catch (const RunEnded&) {
+  const std::string dataPath = platform::fullPath(dataName);
+  const platform::OpenResult opened = platform::openForReading(dataName);
+  if (auto failure = openFailure(opened, unit::dataFile, dataPath)) return failed(*failure);
+  OpenFile dataFile(opened);
+  if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
+    sayProblem(dataName + std::string(texts::pictureIsDataFile));
     return false;
   }
+  HandleByteSource bytes(dataFile.handle());
+  RecordReader records(bytes);
+  ProblemDataReader data(records, dataPath);
+  const ProblemPicture problem = readProblemPicture(data);
+  (void)dataFile.close();
+  if (problem.readFailure) return failed(problem.readFailure->failure);
+  if (problem.nonFinitePass != 0) {
+    sayProblem(dataName + std::string(texts::passCaption) + std::to_string(problem.nonFinitePass) +
+               std::string(texts::nonFiniteTensor));
+    return false;
+  }
+  if (!writePictureFile(pictureName, svgPicture(problem.picture))) {
+    sayProblem(std::string(texts::pictureNotWritten) + pictureName);
+    return false;
+  }
+  writeLine(platform::standardOutput(), std::string(texts::pictureWritten) + pictureName);
+  return true;
 }
 
 // The two names asked on the console, as tensor3d asks for its files.
 int runDialogue() {
-  try {
-    HandleRecordSink promptSink(platform::standardError(), platform::consoleLineEnd(),
-                                unit::consoleOutput, std::string(consoleOutputName));
-    RecordWriter prompts(promptSink);
-    FreeFormReader answers(consoleInput(), unit::consoleInput, std::string(consoleInputName));
-    const FileNameAnswer data = askFileName(prompts, answers, tensor3d::texts::promptDataFile);
-    const FileNameAnswer picture =
-        askFileName(prompts, answers, tensor3d::texts::promptPictureFile);
-    const std::string dataName = nameToOpen(data, unit::dataFile);
-    const std::string pictureName = nameToOpen(picture, unit::resultsFile);
-    return drawProblem(dataName, pictureName) ? allPicturesWritten : somePictureNotWritten;
-  } catch (const RunEnded&) {
+  HandleRecordSink promptSink(platform::standardError(), platform::consoleLineEnd(),
+                              unit::consoleOutput, std::string(consoleOutputName));
+  RecordWriter prompts(promptSink);
+  HandleByteSource answerBytes(platform::standardInput());
+  RecordReader answerRecords(answerBytes);
+  FreeFormReader answers(answerRecords, unit::consoleInput, std::string(consoleInputName));
+  FileNameAnswer data;
+  FileNameAnswer picture;
+  std::optional<IoFailure> failure =
+      askFileName(prompts, answers, tensor3d::texts::promptDataFile, data);
+  if (!failure)
+    failure = askFileName(prompts, answers, tensor3d::texts::promptPictureFile, picture);
+  if (failure) {
+    failed(*failure);
     return somePictureNotWritten;
   }
+  auto dataName = nameToOpen(data, unit::dataFile);
+  auto pictureName = nameToOpen(picture, unit::resultsFile);
+  for (const auto* name : {&dataName, &pictureName}) {
+    if (const auto* nameFailure = std::get_if<IoFailure>(name)) {
+      failed(*nameFailure);
+      return somePictureNotWritten;
+    }
+  }
+  return drawProblem(std::get<std::string>(dataName), std::get<std::string>(pictureName))
+             ? allPicturesWritten
+             : somePictureNotWritten;
 }
 
 }  // namespace

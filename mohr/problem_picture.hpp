@@ -13,11 +13,12 @@ namespace tensor3d::mohr {
 struct ProblemPicture {
   Picture picture;
   int nonFinitePass = 0;
+  // The read of the data file that failed; nothing is drawn then.
+  ProblemRead readFailure;
 };
 
 // Reads the whole problem from `data`, then analyses the tensor as read and,
-// for the kinds that convert, the converted tensor. A failed read ends the
-// run as in tensor3d (its diagnostic, then RunEnded).
+// for the kinds that convert, the converted tensor.
 ProblemPicture readProblemPicture(ProblemDataReader& data);
 
 }  // namespace tensor3d::mohr

@@ -2,47 +2,96 @@
 
 #include <utility>
 
-#include "textio/termination.hpp"
+#include "tensor/vector_analysis.hpp"
 
 namespace tensor3d {
+namespace {
+
+ProblemRead failedAt(ProblemItem item, std::optional<IoFailure> failure,
+                     std::int32_t direction = 0) {
+  if (!failure) return std::nullopt;
+  return ProblemReadFailure{std::move(*failure), item, direction};
+}
+
+}  // namespace
 
 ProblemDataReader::ProblemDataReader(RecordReader& records, std::string shownName)
-    : reader_(records, unit::dataFile, shownName), shownName_(std::move(shownName)) {}
+    : reader_(records, unit::dataFile, std::move(shownName)) {}
 
-void ProblemDataReader::skipRecord() { reader_.read({}); }
+std::optional<IoFailure> ProblemDataReader::skipRecord() { return reader_.read({}); }
 
-void ProblemDataReader::failConversion() const {
-  failRun(ErrorNumber::ConversionError, unit::dataFile, shownName_);
-}
-
-void ProblemDataReader::readProblemHeader(ProblemData& problem) {
-  for (int title = 0; title < 5; ++title) skipRecord();
-  reader_.read({&problem.kind});
+ProblemRead ProblemDataReader::readProblemHeader(ProblemData& problem) {
+  for (int title = 0; title < 5; ++title) {
+    if (ProblemRead failed = failedAt(ProblemItem::Kind, skipRecord())) return failed;
+  }
+  if (ProblemRead failed = failedAt(ProblemItem::Kind, reader_.read({&problem.kind}))) {
+    return failed;
+  }
   // Nothing in the run has a meaning for another kind: no label, no wording,
   // no conversion.
-  if (problem.kind < stressOnly || problem.kind > strainConverted) failConversion();
-  skipRecord();
-  reader_.read({TextTarget{problem.unitsText}});
-  skipRecord();
+  if (problem.kind < stressOnly || problem.kind > strainConverted) {
+    return failedAt(ProblemItem::Kind, reader_.failureHere(ErrorNumber::ConversionError));
+  }
+  if (ProblemRead failed = failedAt(ProblemItem::Units, skipRecord())) return failed;
+  if (ProblemRead failed =
+          failedAt(ProblemItem::Units, reader_.read({TextTarget{problem.unitsText}}))) {
+    return failed;
+  }
+  if (ProblemRead failed = failedAt(ProblemItem::TensorRow1, skipRecord())) return failed;
+  constexpr ProblemItem rows[] = {ProblemItem::TensorRow1, ProblemItem::TensorRow2,
+                                  ProblemItem::TensorRow3};
   Tensor3& tensor = problem.tensor;
   for (int row = 1; row <= 3; ++row) {
-    reader_.read({&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)});
+    if (ProblemRead failed = failedAt(
+            rows[row - 1], reader_.read({&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)}))) {
+      return failed;
+    }
   }
+  return std::nullopt;
 }
 
-void ProblemDataReader::readDirectionCount(ProblemData& problem) {
-  reader_.read({&problem.directionCount});
-  if (problem.directionCount > maxDirections) failConversion();
+ProblemRead ProblemDataReader::readDirectionCount(ProblemData& problem) {
+  if (ProblemRead failed =
+          failedAt(ProblemItem::DirectionCount, reader_.read({&problem.directionCount}))) {
+    return failed;
+  }
+  if (problem.directionCount > maxDirections) {
+    return failedAt(ProblemItem::DirectionCount, reader_.failureHere(ErrorNumber::ConversionError));
+  }
+  return std::nullopt;
 }
 
-void ProblemDataReader::readDirectionEntry(DirectionEntry& entry) {
-  reader_.read(
-      {TextTarget{entry.frame}, &entry.components[0], &entry.components[1], &entry.components[2]});
+ProblemRead ProblemDataReader::readDirectionEntry(ProblemData& problem, std::int32_t number) {
+  DirectionEntry& entry = problem.directions[number - 1];
+  if (ProblemRead failed = failedAt(ProblemItem::Direction,
+                                    reader_.read({TextTarget{entry.frame}, &entry.components[0],
+                                                  &entry.components[1], &entry.components[2]}),
+                                    number)) {
+    return failed;
+  }
+  entry.unitVector = unitVectorOf(entry.components);
+  return std::nullopt;
 }
 
-void ProblemDataReader::readElasticConstants(ElasticConstants& elastic) {
-  skipRecord();
-  reader_.read({&elastic.E, &elastic.nu});
+ProblemRead readProblem(ProblemDataReader& data, ProblemData& problem) {
+  if (ProblemRead failed = data.readProblemHeader(problem)) return failed;
+  if (ProblemRead failed = data.readDirectionCount(problem)) return failed;
+  for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
+    if (ProblemRead failed = data.readDirectionEntry(problem, number)) return failed;
+  }
+  if (!convertsByHooke(problem.kind)) return std::nullopt;
+  return data.readElasticConstants(problem);
+}
+
+ProblemRead ProblemDataReader::readElasticConstants(ProblemData& problem) {
+  ElasticConstants& elastic = problem.elastic;
+  if (ProblemRead failed = failedAt(ProblemItem::ElasticConstants, skipRecord())) return failed;
+  if (ProblemRead failed =
+          failedAt(ProblemItem::ElasticConstants, reader_.read({&elastic.E, &elastic.nu}))) {
+    return failed;
+  }
+  deriveModuli(elastic);
+  return std::nullopt;
 }
 
 }  // namespace tensor3d

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "textio/byte_source.hpp"
 
@@ -24,6 +25,10 @@ class RecordReader {
   // when another record follows: it is then the current record, read from its
   // first byte. False at the end of the input.
   bool nextRecord();
+
+  // The 1-based number of the current record; after the end of the input,
+  // the number the next record would have had.
+  [[nodiscard]] std::int64_t recordNumber() const { return recordNumber_; }
 
   // True when the current record has no byte left.
   bool atRecordEnd() {
@@ -49,6 +54,7 @@ class RecordReader {
   std::size_t position_ = 0;
   std::size_t size_ = 0;
   bool inRecord_ = false;
+  std::int64_t recordNumber_ = 0;
   // A stream is not asked again once it has ended: a terminal may yet hand
   // more after an end-of-file.
   bool ended_ = false;

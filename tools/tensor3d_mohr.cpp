@@ -6,7 +6,7 @@
 
 #include "mohr/mohr_command.hpp"
 #include "platform/platform.hpp"
-#include "window_pause.hpp"
+#include "run/window_pause.hpp"
 
 int main(int argc, char** argv) {
   tensor3d::platform::setFloatingPointMode();

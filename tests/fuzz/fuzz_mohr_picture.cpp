@@ -14,7 +14,6 @@
 #include "mohr/svg_picture.hpp"
 #include "platform/platform.hpp"
 #include "tests/support/memory_streams.hpp"
-#include "textio/termination.hpp"
 
 namespace {
 
@@ -46,12 +45,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   tensor3d::testing::TextRecords data(std::string(reinterpret_cast<const char*>(bytes), size));
-  try {
-    tensor3d::ProblemDataReader reader(data, "/fuzz/datos.txt");
-    const tensor3d::mohr::ProblemPicture problem = tensor3d::mohr::readProblemPicture(reader);
-    if (problem.nonFinitePass != 0) return 0;
-    if (attributesHoldANonNumber(tensor3d::mohr::svgPicture(problem.picture))) std::abort();
-  } catch (const tensor3d::RunEnded&) {
-  }
+  tensor3d::ProblemDataReader reader(data, "/fuzz/datos.txt");
+  const tensor3d::mohr::ProblemPicture problem = tensor3d::mohr::readProblemPicture(reader);
+  if (problem.readFailure || problem.nonFinitePass != 0) return 0;
+  if (attributesHoldANonNumber(tensor3d::mohr::svgPicture(problem.picture))) std::abort();
   return 0;
 }

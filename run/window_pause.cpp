@@ -1,4 +1,4 @@
-#include "window_pause.hpp"
+#include "run/window_pause.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "platform/console_window.hpp"
 #include "platform/platform.hpp"
-#include "textio/console_texts.hpp"
+#include "run/run_texts.hpp"
 
 namespace tensor3d {
 
