@@ -1,11 +1,15 @@
 #include "driver/run_driver.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "driver/command_line_texts.hpp"
 #include "driver/problem_run.hpp"
+#include "platform/file_copy.hpp"
 #include "platform/platform.hpp"
+#include "report/report_echo.hpp"
 #include "run/interrupts.hpp"
 #include "run/process_console.hpp"
 #include "run/run_control.hpp"
@@ -27,23 +31,52 @@ struct FileNames {
   std::string results;
 };
 
-std::variant<FileNames, IoFailure> askFileNames(const Console& console) {
+// The name given on the command line, whole, as the system passed it (the
+// limits and the apostrophes of a typed answer are no rules of the command
+// line), or else the name typed.
+std::variant<std::string, IoFailure> chosenName(const std::optional<std::string>& given,
+                                                const FileNameAnswer& answer, int unitNumber) {
+  if (!given) return nameToOpen(answer, unitNumber);
+  if (given->empty()) {
+    return IoFailure{ErrorNumber::FileNameError, unitNumber, platform::fullPath(*given)};
+  }
+  return *given;
+}
+
+std::variant<FileNames, IoFailure> askFileNames(const Console& console, const CommandLine& given) {
   RecordWriter prompts(console.prompts);
   FreeFormReader answers(console.answers, unit::consoleInput, std::string(consoleInputName));
   FileNameAnswer dataAnswer;
   FileNameAnswer resultsAnswer;
-  if (auto failure = askFileName(prompts, answers, texts::promptDataFile, dataAnswer)) {
-    return *failure;
+  if (!given.dataName) {
+    if (auto failure = askFileName(prompts, answers, texts::promptDataFile, dataAnswer)) {
+      return *failure;
+    }
   }
-  if (auto failure = askFileName(prompts, answers, texts::promptResultsFile, resultsAnswer)) {
-    return *failure;
+  if (!given.resultsName) {
+    if (auto failure = askFileName(prompts, answers, texts::promptResultsFile, resultsAnswer)) {
+      return *failure;
+    }
   }
-  auto data = nameToOpen(dataAnswer, unit::dataFile);
+  auto data = chosenName(given.dataName, dataAnswer, unit::dataFile);
   if (auto* failure = std::get_if<IoFailure>(&data)) return std::move(*failure);
-  auto results = nameToOpen(resultsAnswer, unit::resultsFile);
+  auto results = chosenName(given.resultsName, resultsAnswer, unit::resultsFile);
   if (auto* failure = std::get_if<IoFailure>(&results)) return std::move(*failure);
   return FileNames{std::get<std::string>(std::move(data)),
                    std::get<std::string>(std::move(results))};
+}
+
+// An existing results file that is no report of tensor3d holds what a person
+// wrote, most often the data file named in the wrong answer: it is kept as
+// <name>.bak, replacing an older copy, before the report replaces it. A
+// report is replaced as the dialogue promises; an empty file holds nothing.
+// Should the copy fail, the run goes on as it would without it.
+void keepWhatIsNoReport(const std::string& resultsName) {
+  const std::string header = reportHeaderRecord();
+  const std::optional<std::string> start = platform::regularFileStart(resultsName, header.size());
+  if (start && !start->empty() && *start != header) {
+    (void)platform::copyRegularFile(resultsName, resultsName + ".bak");
+  }
 }
 
 int runFiles(const FileNames& names, RunControl& control) {
@@ -58,6 +91,7 @@ int runFiles(const FileNames& names, RunControl& control) {
   if (platform::namesOpenFile(dataFile.handle(), names.results)) {
     return control.fail({ErrorNumber::OpenFailure, unit::resultsFile, resultsPath}).status;
   }
+  keepWhatIsNoReport(names.results);
   const platform::OpenResult resultsOpened = platform::openForWriting(names.results);
   if (auto failure = openFailure(resultsOpened, unit::resultsFile, resultsPath)) {
     return control.fail(std::move(*failure)).status;
@@ -84,14 +118,46 @@ int runFiles(const FileNames& names, RunControl& control) {
 
 }  // namespace
 
-int runSession(const Console& console) {
+void writeLine(platform::FileHandle stream, std::string line) {
+  line += platform::consoleLineEnd();
+  (void)platform::writeAll(stream, line);
+}
+
+void writeUsage(platform::FileHandle stream, std::string_view version) {
+  for (std::size_t i = 0; i + 1 < texts::usageLines.size(); ++i) {
+    writeLine(stream, std::string(texts::usageLines[i]));
+  }
+  writeLine(stream, std::string(texts::usageLines.back()) + std::string(texts::programName) + ' ' +
+                        std::string(version) + std::string(texts::usageEnd));
+}
+
+int misused(const CommandLine& line, std::string_view version) {
+  const std::string_view problem =
+      line.misuse == CommandLine::Misuse::ExtraName ? texts::extraName : texts::unknownArgument;
+  writeLine(platform::standardError(),
+            std::string(texts::commandLinePrefix) + std::string(problem) + line.misusedArgument);
+  writeUsage(platform::standardError(), version);
+  return commandLineMisused;
+}
+
+int runSession(const Console& console, const CommandLine& given) {
   RunControl control(console.run);
-  auto names = askFileNames(console);
+  auto names = askFileNames(console, given);
   if (auto* failure = std::get_if<IoFailure>(&names)) return control.fail(*failure).status;
   return runFiles(std::get<FileNames>(names), control);
 }
 
-int runProgram() {
+int runProgram(std::span<const std::string_view> arguments, std::string_view version) {
+  const CommandLine line = readCommandLine(arguments);
+  switch (line.request) {
+    case CommandLine::Request::Help: writeUsage(platform::standardOutput(), version); return 0;
+    case CommandLine::Request::Version:
+      writeLine(platform::standardOutput(),
+                std::string(texts::programName) + ' ' + std::string(version));
+      return 0;
+    case CommandLine::Request::Misused: return misused(line, version);
+    case CommandLine::Request::Run: break;
+  }
   platform::setFloatingPointMode();
   installRunTermination();
   HandleRecordSink prompts(platform::standardError(), platform::consoleLineEnd(),
@@ -99,7 +165,7 @@ int runProgram() {
   HandleByteSource answerBytes(platform::standardInput());
   RecordReader answers(answerBytes);
   ProcessConsole console(answers);
-  return runSession(Console{prompts, answers, console});
+  return runSession(Console{prompts, answers, console}, line);
 }
 
 }  // namespace tensor3d

@@ -1,7 +1,11 @@
-// The program's main routine: the console dialogue, the files, the problem
-// and the passes of the analysis.
+// The program's main routine: the command line, the console dialogue, the
+// files, the problem and the passes of the analysis.
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "driver/command_line.hpp"
 #include "run/run_console.hpp"
 #include "textio/record_reader.hpp"
 #include "textio/record_sink.hpp"
@@ -17,10 +21,15 @@ struct Console {
   RunConsole& run;
 };
 
-// A whole run over `console`, with the files it names; returns the exit status.
-int runSession(const Console& console);
+// The exit status of a command line that tensor3d does not understand.
+inline constexpr int commandLineMisused = 2;
 
-// Runs the whole program on the process's console and returns its exit status.
-int runProgram();
+// A whole run over `console`, with the files it names; a name that `given`
+// holds is not asked. Returns the exit status.
+int runSession(const Console& console, const CommandLine& given = {});
+
+// Runs the whole program on the process's console as its command line
+// `arguments` asks, and returns its exit status; --version shows `version`.
+int runProgram(std::span<const std::string_view> arguments, std::string_view version);
 
 }  // namespace tensor3d

@@ -5,6 +5,7 @@
 #include "report/report_texts.hpp"
 #include "report/shared_records.hpp"
 #include "report/tensor_labels.hpp"
+#include "textio/memory_streams.hpp"
 
 namespace tensor3d {
 namespace {
@@ -15,6 +16,13 @@ constexpr std::array echoRowLayout{layout::fixed(18, 8, 3)};
 
 void writeReportHeader(RecordWriter& results) {
   results.writeFreeForm({texts::versionHeading, texts::versionDate});
+}
+
+std::string reportHeaderRecord() {
+  MemoryRecordSink record("");
+  RecordWriter writer(record);
+  writeReportHeader(writer);
+  return record.takeBytes();
 }
 
 void writeTensorEcho(RecordWriter& results, const ProblemData& problem) {

@@ -2,6 +2,7 @@
 // the tensor as read and every direction as a unit vector.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "problem/direction_entry.hpp"
@@ -12,6 +13,10 @@
 namespace tensor3d {
 
 void writeReportHeader(RecordWriter& results);
+
+// The bytes of the report's first record, the header, without its line end:
+// every report of tensor3d begins with them.
+std::string reportHeaderRecord();
 
 // The tensor line, the units line (stress kinds) and the three rows as read.
 void writeTensorEcho(RecordWriter& results, const ProblemData& problem);
