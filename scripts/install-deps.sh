@@ -12,14 +12,16 @@ set -euo pipefail
 
 # The end-to-end cases of the picture program check each picture with xmllint,
 # render it with rsvg-convert and look at the rendering with python3; the
-# Windows leg runs the same cases. The fuzz targets need clang with its fuzzing
-# and sanitizer runtimes. Making the Debian package calls file and
-# dpkg-shlibdeps (CPack's dependency list); its checks run lintian, man and
-# the Windows programs under wine; the HTML manual comes from cmark-gfm.
+# Windows leg runs the same cases, and builds GoogleTest from the sources that
+# libgtest-dev installs. The fuzz targets need clang with its fuzzing and
+# sanitizer runtimes, and the C++ library headers that g++ brings. Making the
+# Debian package calls file and dpkg-shlibdeps (CPack's dependency list); its
+# checks run lintian, man and the Windows programs under wine; the HTML manual
+# comes from cmark-gfm.
 declare -A modes=(
   [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
-  [windows]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3"
+  [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine file dpkg-dev lintian man-db cmark-gfm"
 )
