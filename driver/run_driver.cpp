@@ -12,7 +12,7 @@
 #include "report/report_echo.hpp"
 #include "run/interrupts.hpp"
 #include "run/process_console.hpp"
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 #include "textio/buffered_record_sink.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 #include "tests/support/results_file.hpp"
 #include "textio/buffered_record_sink.hpp"
 
