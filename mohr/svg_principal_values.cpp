@@ -8,9 +8,9 @@
 #include "mohr/label_rows.hpp"
 #include "mohr/panel_layout.hpp"
 #include "mohr/picture_texts.hpp"
-#include "mohr/report_digits.hpp"
 #include "mohr/svg_element.hpp"
 #include "mohr/svg_path.hpp"
+#include "report/principal_fields.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -50,7 +50,7 @@ double appendPrincipalValues(std::string& out, const PlotMapping& mapping, doubl
     std::string label(name);
     label += static_cast<char>('1' + i);
     label += texts::equals;
-    label += principalDigits(panel.quantity, panel.principal[i]);
+    label += principalValueDigits(panel.quantity == Quantity::Strain, panel.principal[i]);
     labels[i] = withUnits(std::move(label), units);
     xs[i] = mapping.x(panel.principal[i]);
     const double half = 0.5 * layout::estimatedWidth(labels[i], layout::labelFontSize);
