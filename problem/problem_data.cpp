@@ -7,9 +7,17 @@
 namespace tensor3d {
 
 ProblemDataReader::ProblemDataReader(RecordReader& records, std::string shownName)
-    : reader_(records, unit::dataFile, shownName), shownName_(std::move(shownName)) {}
+    : records_(records),
+      reader_(records, unit::dataFile, shownName),
+      shownName_(std::move(shownName)) {}
 
 void ProblemDataReader::skipRecord() { reader_.read({}); }
+
+RecordSpan ProblemDataReader::readSpan(std::initializer_list<ReadTarget> targets) {
+  const std::size_t first = records_.recordNumber() + 1;
+  reader_.read(targets);
+  return {first, records_.recordNumber()};
+}
 
 void ProblemDataReader::failConversion() const {
   failRun(ErrorNumber::ConversionError, unit::dataFile, shownName_);
@@ -17,32 +25,32 @@ void ProblemDataReader::failConversion() const {
 
 void ProblemDataReader::readProblemHeader(ProblemData& problem) {
   for (int title = 0; title < 5; ++title) skipRecord();
-  reader_.read({&problem.kind});
+  problem.records.kind = readSpan({&problem.kind});
   // Nothing in the run has a meaning for another kind: no label, no wording,
   // no conversion.
   if (problem.kind < stressOnly || problem.kind > strainConverted) failConversion();
   skipRecord();
-  reader_.read({TextTarget{problem.unitsText}});
+  problem.records.units = readSpan({TextTarget{problem.unitsText}});
   skipRecord();
   Tensor3& tensor = problem.tensor;
   for (int row = 1; row <= 3; ++row) {
-    reader_.read({&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)});
+    problem.records.rows[row - 1] = readSpan({&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)});
   }
 }
 
 void ProblemDataReader::readDirectionCount(ProblemData& problem) {
-  reader_.read({&problem.directionCount});
+  problem.records.directionCount = readSpan({&problem.directionCount});
   if (problem.directionCount > maxDirections) failConversion();
 }
 
-void ProblemDataReader::readDirectionEntry(DirectionEntry& entry) {
-  reader_.read(
+RecordSpan ProblemDataReader::readDirectionEntry(DirectionEntry& entry) {
+  return readSpan(
       {TextTarget{entry.frame}, &entry.components[0], &entry.components[1], &entry.components[2]});
 }
 
-void ProblemDataReader::readElasticConstants(ElasticConstants& elastic) {
+RecordSpan ProblemDataReader::readElasticConstants(ElasticConstants& elastic) {
   skipRecord();
-  reader_.read({&elastic.E, &elastic.nu});
+  return readSpan({&elastic.E, &elastic.nu});
 }
 
 }  // namespace tensor3d
