@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace tensor3d::mohr {
+#include "tensor/tensor_quantity.hpp"
 
-enum class Quantity { Stress, Strain };
+namespace tensor3d::mohr {
 
 // The normal and shear components on the plane (stresses) or along the
 // direction (strains) of one listed direction.
@@ -32,7 +32,7 @@ struct PointlessCase {
 };
 
 struct Panel {
-  Quantity quantity;
+  TensorQuantity quantity;
   int pass;  // 1 or 2; the second pass analyses the converted tensor
   // The units text of the data file as read (10 bytes, blank-padded,
   // Windows-1252 or UTF-8); strains have no units.

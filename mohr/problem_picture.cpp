@@ -33,7 +33,8 @@ bool zeroLength(const DirectionEntry& entry) {
 // axes' values for G, the principal axes' values for P.
 void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry, const Tensor3& tensor,
               const PrincipalResult& principal) {
-  const DirectionAnalysis analysis = analyseEntry(entry, tensor, principal);
+  const DirectionAnalysis analysis =
+      analyseDirection(frameOf(entry), entry.unitVector, tensor, principal);
   VectorAnalysis shown;
   switch (analysis.frame) {
     case DirectionFrame::General: shown = analysis.general; break;
@@ -42,8 +43,8 @@ void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry, co
       panel.pointless.push_back({number, PointlessCause::OtherFrame});
       return;
   }
-  if (finite(shown.s) && finite(shown.h)) {
-    panel.points.push_back({number, shown.s, shown.h});
+  if (finite(shown.normal) && finite(shown.shear)) {
+    panel.points.push_back({number, shown.normal, shown.shear});
   } else {
     panel.pointless.push_back(
         {number, zeroLength(entry) ? PointlessCause::ZeroLength : PointlessCause::OutOfRange});
@@ -56,7 +57,7 @@ struct PassPicture {
   PassFault fault = PassFault::TensorNotFinite;
 };
 
-PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, ProblemKind kind,
+PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, TensorQuantity quantity,
                         int pass) {
   if (!allFinite(tensor)) {
     return {std::nullopt, pass == 1 ? PassFault::TensorNotFinite : PassFault::ConvertedNotFinite};
@@ -64,7 +65,7 @@ PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, Probl
   PrincipalResult principal;
   if (!solvePrincipal(tensor, principal)) return {std::nullopt, PassFault::OutOfRange};
   Panel panel;
-  panel.quantity = isStressKind(kind) ? Quantity::Stress : Quantity::Strain;
+  panel.quantity = quantity;
   panel.pass = pass;
   panel.unitsText = std::string(unitsTextOf(problem));
   panel.principal = principal.ordered;
@@ -82,14 +83,13 @@ PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, Probl
 
 ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::size_t> commaLines) {
   std::vector<PassPicture> passes;
-  passes.push_back(passPicture(problem, problem.tensor, problem.kind, 1));
+  passes.push_back(passPicture(problem, problem.tensor, quantityOf(problem.kind), 1));
   if (convertsByHooke(problem.kind)) {
     ElasticConstants elastic = problem.elastic;
     deriveModuli(elastic);
-    Tensor3 converted;
-    const ProblemKind convertedKind =
-        hookeConversion(problem.tensor, problem.kind, elastic, converted);
-    passes.push_back(passPicture(problem, converted, convertedKind, 2));
+    const ConvertedTensor converted =
+        convertTensor(problem.tensor, quantityOf(problem.kind), elastic);
+    passes.push_back(passPicture(problem, converted.tensor, converted.quantity, 2));
   }
 
   ProblemPicture result;

@@ -23,22 +23,23 @@ constexpr double noteSpacing = 8;
 
 // Stress units without their blank padding; strains have none.
 std::string unitsOf(const Panel& panel) {
-  if (panel.quantity == Quantity::Strain) return {};
+  if (panel.quantity == TensorQuantity::Strain) return {};
   std::string_view units = panel.unitsText;
   units = units.substr(0, units.find_last_not_of(' ') + 1);
   return xmlTextFromBytes(units);
 }
 
 void appendTitles(std::string& out, const Panel& panel, const std::string& units) {
-  std::string title(panel.quantity == Quantity::Stress ? texts::stressTitle : texts::strainTitle);
+  std::string title(panel.quantity == TensorQuantity::Stress ? texts::stressTitle
+                                                             : texts::strainTitle);
   if (!units.empty()) title += " (" + units + ")";
   appendText(out, layout::textLeft, layout::titleBaseline, "title", title);
   appendText(out, layout::textLeft, layout::subtitleBaseline, "subtitle",
              panel.pass == 2 ? texts::secondPassSubtitle : texts::firstPassSubtitle);
 }
 
-AxisTitles axisTitles(Quantity quantity, const std::string& units) {
-  const bool stress = quantity == Quantity::Stress;
+AxisTitles axisTitles(TensorQuantity quantity, const std::string& units) {
+  const bool stress = quantity == TensorQuantity::Stress;
   return {symbolText(stress ? texts::stressNormal : texts::strainNormal),
           symbolText(stress ? texts::stressShear : texts::strainShear), units};
 }

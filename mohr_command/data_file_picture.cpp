@@ -5,6 +5,7 @@
 #include "mohr_command/console_ascii.hpp"
 #include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
+#include "tensor/vector_analysis.hpp"
 #include "textio/record_reader.hpp"
 #include "textio/termination.hpp"
 
@@ -18,7 +19,7 @@ ProblemData readProblem(ProblemDataReader& data) {
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
     DirectionEntry& entry = problem.directions[number - 1];
     problem.records.directions[number - 1] = data.readDirectionEntry(entry);
-    formUnitVector(entry);
+    entry.unitVector = unitVectorOf(entry.components);
   }
   if (convertsByHooke(problem.kind)) {
     problem.records.elastic = data.readElasticConstants(problem.elastic);

@@ -41,7 +41,7 @@ PictureInMemory drawInMemory(std::string_view dataBytes, const std::string& data
   }
   result.status = drawn.svg.empty() ? somePictureNotWritten : allPicturesWritten;
   for (const Panel& panel : drawn.problem.picture.panels) {
-    const bool stress = panel.quantity == Quantity::Stress;
+    const bool stress = panel.quantity == TensorQuantity::Stress;
     result.passes.push_back(
         {stress, stress ? trimmedUnits(panel.unitsText) : std::string(), panel.principal});
   }

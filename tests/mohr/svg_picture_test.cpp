@@ -224,7 +224,7 @@ float parsed(const std::string& token) {
 
 struct ExampleCase {
   std::string caseName;
-  Quantity quantity;
+  TensorQuantity quantity;
   std::string_view valuesHeader;
   std::string_view extremeText;
   std::string_view principalName;
@@ -234,9 +234,9 @@ struct ExampleCase {
 
 TEST(MohrSvgPicture, LabelsCarryTheDigitsTheReportPrints) {
   const ExampleCase cases[] = {
-      {"kind1-esfuerzos", Quantity::Stress, "    S1           S2          S3     ", " CORTARTE MAX",
-       "S", "\xCF\x84", " MPa"},
-      {"kind2-deformaciones", Quantity::Strain, "    E1           E2          E3     ",
+      {"kind1-esfuerzos", TensorQuantity::Stress, "    S1           S2          S3     ",
+       " CORTARTE MAX", "S", "\xCF\x84", " MPa"},
+      {"kind2-deformaciones", TensorQuantity::Strain, "    E1           E2          E3     ",
        " ANGULAR MAX", "E", "\xCE\xB3/2", ""},
   };
   for (const ExampleCase& c : cases) {
@@ -362,7 +362,7 @@ Panel randomPanel(std::mt19937& random) {
     default: break;
   }
   std::sort(principal.begin(), principal.end(), std::greater<>());
-  Panel panel{coin(random) ? Quantity::Stress : Quantity::Strain,
+  Panel panel{coin(random) ? TensorQuantity::Stress : TensorQuantity::Strain,
               coin(random) ? 1 : 2,
               "MPa       ",
               principal,

@@ -33,7 +33,7 @@ TEST(MohrProblemPicture, AxisDirectionsOfADiagonalTensorLandOnThePrincipalValues
       pictureOfText(problemText(1, "3 0 0\n0 2 0\n0 0 1\n", "3\nG 1 0 0\nG 0 1 0\nP 0 0 1\n"));
   ASSERT_EQ(result.picture.panels.size(), 1u);
   const Panel& panel = result.picture.panels[0];
-  EXPECT_EQ(panel.quantity, Quantity::Stress);
+  EXPECT_EQ(panel.quantity, TensorQuantity::Stress);
   EXPECT_EQ(panel.principal, (std::array<float, 3>{3, 2, 1}));
   EXPECT_EQ(panel.extremeShear, 1.0f);
   ASSERT_EQ(panel.points.size(), 3u);
@@ -62,7 +62,7 @@ TEST(MohrProblemPicture, ConvertingKindsGiveTheSecondPassOfTheOtherQuantity) {
   const ProblemPicture stresses =
       pictureOfText(problemText(3, "100 0 0\n0 0 0\n0 0 0\n", "1\nG 1 0 0\n", "200000 0.25"));
   ASSERT_EQ(stresses.picture.panels.size(), 2u);
-  EXPECT_EQ(stresses.picture.panels[1].quantity, Quantity::Strain);
+  EXPECT_EQ(stresses.picture.panels[1].quantity, TensorQuantity::Strain);
   EXPECT_EQ(stresses.picture.panels[1].pass, 2);
   EXPECT_FLOAT_EQ(stresses.picture.panels[1].principal[0], 100.0f / 200000.0f);
   ASSERT_EQ(stresses.picture.panels[1].points.size(), 1u);
@@ -70,8 +70,8 @@ TEST(MohrProblemPicture, ConvertingKindsGiveTheSecondPassOfTheOtherQuantity) {
   const ProblemPicture strains =
       pictureOfText(problemText(4, "0.001 0 0\n0 0 0\n0 0 0\n", "0\n", "200000 0"));
   ASSERT_EQ(strains.picture.panels.size(), 2u);
-  EXPECT_EQ(strains.picture.panels[0].quantity, Quantity::Strain);
-  EXPECT_EQ(strains.picture.panels[1].quantity, Quantity::Stress);
+  EXPECT_EQ(strains.picture.panels[0].quantity, TensorQuantity::Strain);
+  EXPECT_EQ(strains.picture.panels[1].quantity, TensorQuantity::Stress);
   EXPECT_FLOAT_EQ(strains.picture.panels[1].principal[0], 200.0f);
 }
 
