@@ -1,5 +1,7 @@
 #include "mohr_command/draw_to_file.hpp"
 
+#include <optional>
+
 #include "mohr_command/command_texts.hpp"
 #include "mohr_command/console_lines.hpp"
 #include "mohr_command/data_file_picture.hpp"
@@ -28,7 +30,13 @@ std::string_view why(PictureFileFailure failure) {
 
 bool drawToFile(const std::string& dataName, const std::string& pictureName,
                 std::string_view otherNameHint) {
+  const auto notWritten = [&](PictureFileFailure failure) {
+    sayLine(std::string(texts::messagePrefix) + std::string(texts::pictureNotWritten) +
+            pictureName + std::string(why(failure)) + std::string(otherNameHint));
+    return false;
+  };
   DataFilePicture drawn;
+  std::optional<PictureFile> picture;
   try {
     const std::string dataPath = platform::fullPath(dataName);
     // A data file that cannot be opened gives tensor3d's own diagnostic.
@@ -37,6 +45,8 @@ bool drawToFile(const std::string& dataName, const std::string& pictureName,
       sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::pictureIsDataFile));
       return false;
     }
+    picture.emplace(pictureName);
+    if (picture->failure() != PictureFileFailure::None) return notWritten(picture->failure());
     HandleByteSource bytes(dataFile.handle());
     drawn = dataFilePicture(bytes, dataName, dataPath);
   } catch (const RunEnded&) {
@@ -44,12 +54,8 @@ bool drawToFile(const std::string& dataName, const std::string& pictureName,
   }
   for (const std::string& line : drawn.console) sayLine(line);
   if (drawn.svg.empty()) return false;
-  const PictureFileFailure failure = writePictureFile(pictureName, drawn.svg);
-  if (failure != PictureFileFailure::None) {
-    sayLine(std::string(texts::messagePrefix) + std::string(texts::pictureNotWritten) +
-            pictureName + std::string(why(failure)) + std::string(otherNameHint));
-    return false;
-  }
+  const PictureFileFailure failure = picture->commit(drawn.svg);
+  if (failure != PictureFileFailure::None) return notWritten(failure);
   showLine(std::string(texts::pictureWritten) + pictureName);
   return true;
 }

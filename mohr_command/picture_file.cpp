@@ -1,6 +1,6 @@
 #include "mohr_command/picture_file.hpp"
 
-#include "platform/platform.hpp"
+#include <utility>
 
 namespace tensor3d::mohr {
 namespace {
@@ -45,26 +45,34 @@ std::string typedPictureName(std::string_view typed) {
   return name;
 }
 
-PictureFileFailure writePictureFile(const std::string& name, std::string_view bytes) {
+PictureFile::PictureFile(std::string name) : name_(std::move(name)) {
   platform::OpenResult opened;
-  std::string temporary;
   for (int attempt = 1; attempt <= temporaryNameTries; ++attempt) {
-    temporary = name + ".tmp" + std::to_string(attempt);
-    opened = platform::createNewFile(temporary);
+    temporary_ = name_ + ".tmp" + std::to_string(attempt);
+    opened = platform::createNewFile(temporary_);
     if (opened.failure != platform::OpenFailure::Exists) break;
   }
-  if (opened.failure != platform::OpenFailure::None) return openFailure(opened.failure);
-  const platform::RemovedOnInterrupt removed(temporary);
-  const bool written = platform::writeAll(opened.handle, bytes);
-  const bool closed = platform::closeFile(opened.handle);
-  if (!written || !closed) {
-    (void)platform::removeFile(temporary);
-    return PictureFileFailure::NotStored;
+  if (opened.failure != platform::OpenFailure::None) {
+    failure_ = openFailure(opened.failure);
+    temporary_.clear();
+    return;
   }
-  if (!platform::replaceFile(temporary, name)) {
-    (void)platform::removeFile(temporary);
-    return PictureFileFailure::NotReplaced;
-  }
+  handle_ = opened.handle;
+  removedOnInterrupt_.emplace(temporary_);
+}
+
+PictureFile::~PictureFile() {
+  if (handle_.isOpen()) (void)platform::closeFile(handle_);
+  if (!temporary_.empty()) (void)platform::removeFile(temporary_);
+}
+
+PictureFileFailure PictureFile::commit(std::string_view bytes) {
+  const bool written = platform::writeAll(handle_, bytes);
+  const bool closed = platform::closeFile(handle_);
+  handle_ = platform::FileHandle{};
+  if (!written || !closed) return PictureFileFailure::NotStored;
+  if (!platform::replaceFile(temporary_, name_)) return PictureFileFailure::NotReplaced;
+  temporary_.clear();
   return PictureFileFailure::None;
 }
 

@@ -1,8 +1,11 @@
 // The picture's file: written whole or not at all.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/platform.hpp"
 
 namespace tensor3d::mohr {
 
@@ -24,9 +27,32 @@ enum class PictureFileFailure {
   NotReplaced,     // the older picture could not be replaced
 };
 
-// Writes `bytes` to a new temporary file beside `name` and puts it in the
-// place of `name` once complete, so that a failure or an interrupt leaves
-// neither half a picture nor a damaged older one.
-PictureFileFailure writePictureFile(const std::string& name, std::string_view bytes);
+// A picture written to a new temporary file beside its name and put in the
+// place of the name only once complete, so that a failure or an interrupt
+// leaves neither half a picture nor a damaged older one. The temporary file
+// is made first, before the data are read: a name that cannot be written is
+// told at once, and an interrupt meanwhile removes it.
+class PictureFile {
+ public:
+  explicit PictureFile(std::string name);
+  // The temporary file, unless the picture took its place, is removed.
+  ~PictureFile();
+  PictureFile(const PictureFile&) = delete;
+  PictureFile& operator=(const PictureFile&) = delete;
+
+  // Why the temporary file could not be made; None when it was.
+  [[nodiscard]] PictureFileFailure failure() const { return failure_; }
+
+  // Writes `bytes` and puts the picture in place; only after a creation
+  // without failure, once.
+  PictureFileFailure commit(std::string_view bytes);
+
+ private:
+  std::string name_;
+  std::string temporary_;
+  platform::FileHandle handle_;
+  PictureFileFailure failure_ = PictureFileFailure::None;
+  std::optional<platform::RemovedOnInterrupt> removedOnInterrupt_;
+};
 
 }  // namespace tensor3d::mohr
