@@ -5,6 +5,8 @@
 
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/mohr_command.hpp"
+#include "platform/platform.hpp"
+#include "run/diagnostic_line.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -35,9 +37,10 @@ PictureInMemory drawInMemory(std::string_view dataBytes, const std::string& data
   const DataFilePicture drawn = dataFilePicture(bytes, dataName, dataName);
   PictureInMemory result;
   result.svg = drawn.svg;
+  if (drawn.readFailure) result.console = diagnosticLine(*drawn.readFailure);
   for (const std::string& line : drawn.console) {
     result.console += line;
-    result.console += '\n';
+    result.console += platform::consoleLineEnd();
   }
   result.status = drawn.svg.empty() ? somePictureNotWritten : allPicturesWritten;
   for (const Panel& panel : drawn.problem.picture.panels) {
