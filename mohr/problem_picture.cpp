@@ -81,7 +81,8 @@ PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, Tenso
 
 }  // namespace
 
-ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::int64_t> commaLines) {
+ProblemPicture problemPicture(const ProblemData& problem,
+                              std::span<const std::int64_t> commaLines) {
   std::vector<PassPicture> passes;
   passes.push_back(passPicture(problem, problem.tensor, quantityOf(problem.kind), 1));
   if (convertsByHooke(problem.kind)) {
