@@ -3,36 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <limits>
-#include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "mohr/panel_layout.hpp"
 #include "tests/mohr/sample_panels.hpp"
 #include "tests/mohr/svg_scan.hpp"
 
 namespace tensor3d::mohr {
 namespace {
 
-using testing::attributeNumber;
-using testing::attributeText;
-using testing::contains;
 using testing::elementsOfClass;
-using testing::firstStartTag;
-using testing::panelsOf;
-using testing::pictureOf;
 using testing::stressPanelOf;
 using testing::textsOfClass;
 

@@ -10,12 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +29,6 @@ using testing::elementsOfClass;
 using testing::firstStartTag;
 using testing::panelsOf;
 using testing::pictureOf;
-using testing::stressPanelOf;
-using testing::textsOfClass;
 
 TEST(MohrSvgPicture, IsAStandaloneDocumentOfKnownSize) {
   const std::string svg = pictureOf({testing::exampleStressPanel()});
