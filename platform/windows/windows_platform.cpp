@@ -119,8 +119,10 @@ OpenResult openForWriting(const std::string& path) {
   return openWith(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
 }
 
+// Shared for deletion, so that an interrupt can remove the file while it is
+// being written: it goes once the process has ended and closed it.
 OpenResult createNewFile(const std::string& path) {
-  return openWith(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW);
+  return openWith(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_NEW);
 }
 
 bool replaceFile(const std::string& from, const std::string& to) {
