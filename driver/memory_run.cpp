@@ -4,7 +4,7 @@
 
 #include "driver/problem_run.hpp"
 #include "run/memory_console.hpp"
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 #include "textio/memory_streams.hpp"
 #include "textio/record_reader.hpp"
 #include "textio/record_writer.hpp"

@@ -58,14 +58,16 @@ class ProblemRunner {
     return true;
   }
 
-  // False when the run ended within the pass. The polynomial is in the
-  // report before the pause for a non-converged solve, for the user to see;
-  // a direction that cannot be expressed in the principal axes ends the
-  // report and the run, normally.
+  // False when the run ended within the pass.
   bool runPass(const Tensor3& tensor, ProblemKind kind) {
-    const ProblemData& problem = state_.problem;
-    PassAnalysis& pass = state_.pass;
-    pass = analysePass(tensor, kind, problem);
+    state_.pass = analysePass(tensor, kind, state_.problem);
+    return principalAnalysis() && directionCases();
+  }
+
+  // The polynomial is in the report before the pause for a non-converged
+  // solve, for the user to see.
+  bool principalAnalysis() {
+    const PassAnalysis& pass = state_.pass;
     writePolynomial(results_, pass.polynomial);
     if (stopped()) return false;
     if (!pass.converged) {
@@ -74,20 +76,24 @@ class ProblemRunner {
         return false;
       }
     }
-    const std::string_view unitsText = unitsTextOf(problem);
-    writePrincipalValues(results_, pass.principal, kind, unitsText);
-    if (stopped()) return false;
+    writePrincipalValues(results_, pass.principal, pass.kind, unitsTextOf(state_.problem));
+    return !stopped();
+  }
+
+  // A direction that cannot be expressed in the principal axes ends the
+  // report and the run, normally.
+  bool directionCases() {
+    const PassAnalysis& pass = state_.pass;
+    const ProblemData& problem = state_.problem;
     for (std::int32_t number = 1; number <= pass.caseCount; ++number) {
       writeCaseBlock(results_, number, problem.directions[number - 1], pass.cases[number - 1],
-                     {kind, unitsText});
+                     {pass.kind, unitsTextOf(problem)});
       if (stopped()) return false;
     }
-    if (pass.singular) {
-      writeSingularMatrix(results_);
-      if (!stopped()) outcome_.end = control_.end(0);
-      return false;
-    }
-    return true;
+    if (!pass.singular) return true;
+    writeSingularMatrix(results_);
+    if (!stopped()) outcome_.end = control_.end(0);
+    return false;
   }
 
   ProblemDataReader& data_;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "problem/problem_data.hpp"
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 #include "textio/record_writer.hpp"
 
 namespace tensor3d {

@@ -8,7 +8,7 @@
 #include "platform/platform.hpp"
 #include "run/interrupts.hpp"
 #include "run/process_console.hpp"
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 #include "textio/buffered_record_sink.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"

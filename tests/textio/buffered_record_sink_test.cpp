@@ -4,34 +4,18 @@
 
 #include <cstddef>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "tests/support/memory_streams.hpp"
-#include "tests/support/temp_directory.hpp"
+#include "tests/support/results_file.hpp"
 
 namespace tensor3d {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-class BufferedRecordSinkTest : public ::testing::Test {
- protected:
-  [[nodiscard]] std::string fileBytes() const;
-  platform::FileHandle openForWriting() {
-    const platform::OpenResult opened = platform::openForWriting(path_);
-    EXPECT_EQ(opened.failure, platform::OpenFailure::None);
-    return opened.handle;
-  }
-
-  testing::TempDirectory directory_;
-  std::string path_ = (directory_.path() / "resultados.txt").string();
-};
-
-std::string contentsOf(const std::string& path);
-
-std::string BufferedRecordSinkTest::fileBytes() const { return contentsOf(path_); }
+using BufferedRecordSinkTest = testing::ResultsFileTest;
 
 TEST_F(BufferedRecordSinkTest, HoldsRecordsUntilFlushedAndStoresEachOnce) {
   const platform::FileHandle file = openForWriting();
@@ -69,11 +53,6 @@ TEST_F(BufferedRecordSinkTest, AFullBlockGoesOutInWholeRecords) {
   }
   EXPECT_EQ(fileBytes(), expected);
   EXPECT_TRUE(platform::closeFile(file));
-}
-
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST_F(BufferedRecordSinkTest, ARefusedStoreNamesTheSinkAndIsNotOfferedAgain) {

@@ -1,4 +1,4 @@
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 
 #include <string>
 #include <utility>

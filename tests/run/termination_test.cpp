@@ -1,11 +1,9 @@
-#include "run/run_control.hpp"
+#include "run/termination.hpp"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstddef>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +18,8 @@
 #include "run/process_console.hpp"
 #include "run/run_texts.hpp"
 #include "tests/support/memory_streams.hpp"
-#include "tests/support/temp_directory.hpp"
+#include "tests/support/results_file.hpp"
+#include "textio/buffered_record_sink.hpp"
 
 namespace tensor3d {
 namespace {
@@ -195,11 +194,29 @@ TEST(InterruptDeathTest, SignalEndsTheProcessWithTheEventsLineAndStatus) {
 #endif
 }
 
-TEST(InterruptDeathTest, ControlCDuringAPauseCommandEndsTheRun) {
+// An interrupt stores the records the run holds, whole and once, and ends
+// the run even while a pause command runs.
+TEST(InterruptDeathTest, ControlCStoresTheHeldRecordsAndEndsTheRunDuringAPauseCommand) {
 #ifdef _WIN32
   GTEST_SKIP() << "a console event reaches every process of the console, the test runner too; "
                   "the program's end-to-end tests send them";
 #else
+  testing::TempDirectory directory;
+  const std::string path = (directory.path() / "resultados.txt").string();
+  EXPECT_EXIT(
+      {
+        installRunTermination();
+        BufferedRecordSink sink(platform::openForWriting(path).handle, "\r\n", unit::resultsFile,
+                                path);
+        const InterruptStore storedOnInterrupt(sink);
+        (void)sink.putRecord("uno");
+        (void)sink.storeHeld();
+        (void)sink.putRecord("dos");
+        std::raise(SIGINT);
+      },
+      ::testing::ExitedWithCode(0), "control-C event");
+  EXPECT_EQ(testing::contentsOf(path), "uno\r\ndos\r\n");
+
   EXPECT_EXIT(
       {
         installRunTermination();
@@ -208,11 +225,6 @@ TEST(InterruptDeathTest, ControlCDuringAPauseCommandEndsTheRun) {
       },
       ::testing::ExitedWithCode(0), "control-C event");
 #endif
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // One run through the three ways a pause ends: a command and then an empty
@@ -228,7 +240,7 @@ TEST(Pause, RunsCommandsUntilAnEmptyLineOrTheEndOfTheAnswers) {
             "O:too many iterations in jacobi\n"
             "O:too many iterations in jacobi\n"
             "O:too many iterations in jacobi\n");
-  EXPECT_EQ(contents(mark).substr(0, 5), "hecho");
+  EXPECT_EQ(testing::contentsOf(mark).substr(0, 5), "hecho");
 }
 
 // An empty line ends the pause and leaves the lines after it to the dialogue.
