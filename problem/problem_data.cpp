@@ -16,15 +16,24 @@ ProblemRead failedAt(ProblemItem item, std::optional<IoFailure> failure,
 }  // namespace
 
 ProblemDataReader::ProblemDataReader(RecordReader& records, std::string shownName)
-    : reader_(records, unit::dataFile, std::move(shownName)) {}
+    : records_(records), reader_(records, unit::dataFile, std::move(shownName)) {}
 
 std::optional<IoFailure> ProblemDataReader::skipRecord() { return reader_.read({}); }
+
+std::optional<IoFailure> ProblemDataReader::read(RecordSpan& span,
+                                                 std::initializer_list<ReadTarget> targets) {
+  span.first = records_.recordNumber() + 1;
+  std::optional<IoFailure> failure = reader_.read(targets);
+  span.last = records_.recordNumber();
+  return failure;
+}
 
 ProblemRead ProblemDataReader::readProblemHeader(ProblemData& problem) {
   for (int title = 0; title < 5; ++title) {
     if (ProblemRead failed = failedAt(ProblemItem::Kind, skipRecord())) return failed;
   }
-  if (ProblemRead failed = failedAt(ProblemItem::Kind, reader_.read({&problem.kind}))) {
+  if (ProblemRead failed =
+          failedAt(ProblemItem::Kind, read(problem.records.kind, {&problem.kind}))) {
     return failed;
   }
   // Nothing in the run has a meaning for another kind: no label, no wording,
@@ -33,8 +42,8 @@ ProblemRead ProblemDataReader::readProblemHeader(ProblemData& problem) {
     return failedAt(ProblemItem::Kind, reader_.failureHere(ErrorNumber::ConversionError));
   }
   if (ProblemRead failed = failedAt(ProblemItem::Units, skipRecord())) return failed;
-  if (ProblemRead failed =
-          failedAt(ProblemItem::Units, reader_.read({TextTarget{problem.unitsText}}))) {
+  if (ProblemRead failed = failedAt(ProblemItem::Units,
+                                    read(problem.records.units, {TextTarget{problem.unitsText}}))) {
     return failed;
   }
   if (ProblemRead failed = failedAt(ProblemItem::TensorRow1, skipRecord())) return failed;
@@ -42,8 +51,9 @@ ProblemRead ProblemDataReader::readProblemHeader(ProblemData& problem) {
                                   ProblemItem::TensorRow3};
   Tensor3& tensor = problem.tensor;
   for (int row = 1; row <= 3; ++row) {
-    if (ProblemRead failed = failedAt(
-            rows[row - 1], reader_.read({&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)}))) {
+    if (ProblemRead failed =
+            failedAt(rows[row - 1], read(problem.records.rows[row - 1],
+                                         {&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)}))) {
       return failed;
     }
   }
@@ -52,7 +62,8 @@ ProblemRead ProblemDataReader::readProblemHeader(ProblemData& problem) {
 
 ProblemRead ProblemDataReader::readDirectionCount(ProblemData& problem) {
   if (ProblemRead failed =
-          failedAt(ProblemItem::DirectionCount, reader_.read({&problem.directionCount}))) {
+          failedAt(ProblemItem::DirectionCount,
+                   read(problem.records.directionCount, {&problem.directionCount}))) {
     return failed;
   }
   if (problem.directionCount > maxDirections) {
@@ -64,8 +75,9 @@ ProblemRead ProblemDataReader::readDirectionCount(ProblemData& problem) {
 ProblemRead ProblemDataReader::readDirectionEntry(ProblemData& problem, std::int32_t number) {
   DirectionEntry& entry = problem.directions[number - 1];
   if (ProblemRead failed = failedAt(ProblemItem::Direction,
-                                    reader_.read({TextTarget{entry.frame}, &entry.components[0],
-                                                  &entry.components[1], &entry.components[2]}),
+                                    read(problem.records.directions[number - 1],
+                                         {TextTarget{entry.frame}, &entry.components[0],
+                                          &entry.components[1], &entry.components[2]}),
                                     number)) {
     return failed;
   }
@@ -86,8 +98,8 @@ ProblemRead readProblem(ProblemDataReader& data, ProblemData& problem) {
 ProblemRead ProblemDataReader::readElasticConstants(ProblemData& problem) {
   ElasticConstants& elastic = problem.elastic;
   if (ProblemRead failed = failedAt(ProblemItem::ElasticConstants, skipRecord())) return failed;
-  if (ProblemRead failed =
-          failedAt(ProblemItem::ElasticConstants, reader_.read({&elastic.E, &elastic.nu}))) {
+  if (ProblemRead failed = failedAt(ProblemItem::ElasticConstants,
+                                    read(problem.records.elastic, {&elastic.E, &elastic.nu}))) {
     return failed;
   }
   deriveModuli(elastic);

@@ -20,6 +20,24 @@ namespace tensor3d {
 
 inline constexpr std::size_t unitsTextLength = 10;
 
+// The records (lines of the data file, 1 for the first) that one read took
+// its values from: a read starts on a new record and goes on into the next
+// ones while it lacks values.
+struct RecordSpan {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+
+// Where each item of the problem was read, for messages that name the line.
+struct ProblemRecords {
+  RecordSpan kind;
+  RecordSpan units;
+  std::array<RecordSpan, 3> rows;
+  RecordSpan directionCount;
+  std::array<RecordSpan, maxDirections> directions;
+  RecordSpan elastic;
+};
+
 // What the data file yields. Fields a null value skips keep these blanks and
 // zeros.
 struct ProblemData {
@@ -29,6 +47,7 @@ struct ProblemData {
   std::int32_t directionCount = 0;
   std::array<DirectionEntry, maxDirections> directions{};
   ElasticConstants elastic;
+  ProblemRecords records;
 };
 
 // The units text as the report shows it: all 10 characters.
@@ -79,7 +98,11 @@ class ProblemDataReader {
 
  private:
   [[nodiscard]] std::optional<IoFailure> skipRecord();
+  // A read of `targets` that notes the records it took them from in `span`.
+  [[nodiscard]] std::optional<IoFailure> read(RecordSpan& span,
+                                              std::initializer_list<ReadTarget> targets);
 
+  RecordReader& records_;
   FreeFormReader reader_;
 };
 

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "mohr/mohr_model.hpp"
+#include "mohr/svg_picture.hpp"
 
 namespace tensor3d::mohr::testing {
 
 // examples/esfuerzos.txt: the octahedral plane in general axes and the first
 // principal axis.
 inline Panel exampleStressPanel() {
-  return {Quantity::Stress,
+  return {TensorQuantity::Stress,
           1,
           "MPa       ",
           {95.6872f, 53.3162f, -49.0034f},
@@ -22,7 +26,7 @@ inline Panel exampleStressPanel() {
 
 // examples/deformaciones.txt, analysed as the second pass of a conversion.
 inline Panel exampleStrainPanel() {
-  return {Quantity::Strain,
+  return {TensorQuantity::Strain,
           2,
           "MPa       ",
           {0.0005326f, 0.0003157f, -0.0002483f},
@@ -32,8 +36,18 @@ inline Panel exampleStrainPanel() {
 }
 
 inline Panel stressPanelOf(std::array<float, 3> principal) {
-  return {
-      Quantity::Stress, 1, "MPa       ", principal, (principal[0] - principal[2]) * 0.5f, {}, {}};
+  return {TensorQuantity::Stress,
+          1,
+          "MPa       ",
+          principal,
+          (principal[0] - principal[2]) * 0.5f,
+          {},
+          {}};
+}
+
+// The document of `panels`, without notes.
+inline std::string pictureOf(std::vector<Panel> panels) {
+  return svgPicture(Picture{std::move(panels), {}});
 }
 
 }  // namespace tensor3d::mohr::testing

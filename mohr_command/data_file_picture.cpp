@@ -1,0 +1,35 @@
+#include "mohr_command/data_file_picture.hpp"
+
+#include "mohr/svg_picture.hpp"
+#include "mohr_command/command_texts.hpp"
+#include "mohr_command/console_ascii.hpp"
+#include "problem/decimal_comma_watch.hpp"
+#include "problem/problem_data.hpp"
+#include "textio/record_reader.hpp"
+
+namespace tensor3d::mohr {
+
+DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
+                                const std::string& shownPath) {
+  DataFilePicture result;
+  DecimalCommaWatch watched(bytes);
+  RecordReader records(watched);
+  ProblemDataReader data(records, shownPath);
+  ProblemData problem;
+  if (const ProblemRead failed = readProblem(data, problem)) {
+    result.readFailure = failed->failure;
+    return result;
+  }
+  result.problem = problemPicture(problem, watched.lines());
+  for (const std::string& message : result.problem.messages) {
+    std::string line(texts::messagePrefix);
+    line += dataName;
+    line += texts::afterDataName;
+    line += consoleAscii(message);
+    result.console.push_back(std::move(line));
+  }
+  if (!result.problem.picture.panels.empty()) result.svg = svgPicture(result.problem.picture);
+  return result;
+}
+
+}  // namespace tensor3d::mohr

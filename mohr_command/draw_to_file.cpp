@@ -1,0 +1,67 @@
+#include "mohr_command/draw_to_file.hpp"
+
+#include <optional>
+
+#include "mohr_command/command_texts.hpp"
+#include "mohr_command/console_lines.hpp"
+#include "mohr_command/data_file_picture.hpp"
+#include "mohr_command/picture_file.hpp"
+#include "platform/platform.hpp"
+#include "run/diagnostic_line.hpp"
+#include "textio/handle_byte_source.hpp"
+#include "textio/io_failure.hpp"
+#include "textio/open_file.hpp"
+
+namespace tensor3d::mohr {
+namespace {
+
+std::string_view why(PictureFileFailure failure) {
+  switch (failure) {
+    case PictureFileFailure::FolderNotFound: return texts::folderNotFound;
+    case PictureFileFailure::AccessDenied: return texts::accessDenied;
+    case PictureFileFailure::BadName: return texts::badName;
+    case PictureFileFailure::NotStored: return texts::notStored;
+    case PictureFileFailure::NotReplaced:
+    case PictureFileFailure::None: break;
+  }
+  return texts::notReplaced;
+}
+
+}  // namespace
+
+bool drawToFile(const std::string& dataName, const std::string& pictureName,
+                std::string_view otherNameHint) {
+  const auto notWritten = [&](PictureFileFailure failure) {
+    sayLine(std::string(texts::messagePrefix) + std::string(texts::pictureNotWritten) +
+            pictureName + std::string(why(failure)) + std::string(otherNameHint));
+    return false;
+  };
+  const std::string dataPath = platform::fullPath(dataName);
+  const platform::OpenResult opened = platform::openForReading(dataName);
+  // A data file that cannot be opened or read gives tensor3d's own diagnostic.
+  if (const std::optional<IoFailure> failure = openFailure(opened, unit::dataFile, dataPath)) {
+    (void)platform::writeAll(platform::standardError(), diagnosticLine(*failure));
+    return false;
+  }
+  OpenFile dataFile(opened);
+  if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
+    sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::pictureIsDataFile));
+    return false;
+  }
+  PictureFile picture(pictureName);
+  if (picture.failure() != PictureFileFailure::None) return notWritten(picture.failure());
+  HandleByteSource bytes(dataFile.handle());
+  const DataFilePicture drawn = dataFilePicture(bytes, dataName, dataPath);
+  if (drawn.readFailure) {
+    (void)platform::writeAll(platform::standardError(), diagnosticLine(*drawn.readFailure));
+    return false;
+  }
+  for (const std::string& line : drawn.console) sayLine(line);
+  if (drawn.svg.empty()) return false;
+  const PictureFileFailure failure = picture.commit(drawn.svg);
+  if (failure != PictureFileFailure::None) return notWritten(failure);
+  showLine(std::string(texts::pictureWritten) + pictureName);
+  return true;
+}
+
+}  // namespace tensor3d::mohr

@@ -1,0 +1,135 @@
+#include "mohr_command/mohr_command.hpp"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "mohr_command/command_texts.hpp"
+#include "mohr_command/console_lines.hpp"
+#include "mohr_command/draw_to_file.hpp"
+#include "mohr_command/picture_file.hpp"
+#include "platform/platform.hpp"
+#include "run/diagnostic_line.hpp"
+#include "textio/console_dialogue.hpp"
+#include "textio/console_texts.hpp"
+#include "textio/handle_byte_source.hpp"
+#include "textio/handle_record_sink.hpp"
+#include "textio/io_failure.hpp"
+#include "textio/record_reader.hpp"
+
+namespace tensor3d::mohr {
+namespace {
+
+// Runs asynchronously: the file being written is gone already (the
+// platform removes it first); one line of ready bytes, then the end.
+void onInterrupt(platform::InterruptKind /*kind*/) {
+  (void)platform::writeAll(platform::standardError(), texts::interrupted);
+  (void)platform::writeAll(platform::standardError(), platform::consoleLineEnd());
+  platform::exitProcess(somePictureNotWritten);
+}
+
+// The usage with the console's own line ends.
+std::string usageText(std::string_view version) {
+  std::string usage(texts::usage);
+  usage += texts::programName;
+  usage += ' ';
+  usage += version;
+  usage += texts::usageEnd;
+  std::string text;
+  for (const char c : usage) {
+    if (c == '\n') {
+      text += platform::consoleLineEnd();
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+int misused(std::string_view problem, std::string_view version) {
+  sayLine(std::string(texts::messagePrefix) + std::string(problem));
+  (void)platform::writeAll(platform::standardError(), usageText(version));
+  return commandLineMisused;
+}
+
+// The two names asked on the console, as tensor3d asks for its files; a
+// failed prompt or answer, or a name that names no file, gives tensor3d's own
+// diagnostic.
+int runDialogue() {
+  HandleRecordSink promptSink(platform::standardError(), platform::consoleLineEnd(),
+                              unit::consoleOutput, std::string(consoleOutputName));
+  RecordWriter prompts(promptSink);
+  HandleByteSource answerBytes(platform::standardInput());
+  RecordReader answerRecords(answerBytes);
+  FreeFormReader answers(answerRecords, unit::consoleInput, std::string(consoleInputName));
+  FileNameAnswer data;
+  FileNameAnswer picture;
+  std::optional<IoFailure> failure =
+      askFileName(prompts, answers, tensor3d::texts::promptDataFile, data);
+  if (!failure)
+    failure = askFileName(prompts, answers, tensor3d::texts::promptPictureFile, picture);
+  if (failure) {
+    (void)platform::writeAll(platform::standardError(), diagnosticLine(*failure));
+    return somePictureNotWritten;
+  }
+  const auto dataName = nameToOpen(data, unit::dataFile);
+  const auto pictureName = nameToOpen(picture, unit::resultsFile);
+  for (const auto* name : {&dataName, &pictureName}) {
+    if (const auto* nameFailure = std::get_if<IoFailure>(name)) {
+      (void)platform::writeAll(platform::standardError(), diagnosticLine(*nameFailure));
+      return somePictureNotWritten;
+    }
+  }
+  return drawToFile(std::get<std::string>(dataName),
+                    typedPictureName(std::get<std::string>(pictureName)), texts::otherNameAnswer)
+             ? allPicturesWritten
+             : somePictureNotWritten;
+}
+
+bool asksForHelp(std::string_view argument) {
+  return argument == "-h" || argument == "--help" || argument == "/?";
+}
+
+}  // namespace
+
+int runMohrCommand(std::span<const std::string_view> arguments, std::string_view version) {
+  platform::installInterruptHandler(onInterrupt);
+  if (arguments.empty()) return runDialogue();
+  std::optional<std::string> pictureName;
+  std::vector<std::string> dataNames;
+  bool options = true;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (options && asksForHelp(argument)) {
+      (void)platform::writeAll(platform::standardOutput(), usageText(version));
+      return allPicturesWritten;
+    }
+    if (options && argument == "--version") {
+      showLine(std::string(texts::programName) + ' ' + std::string(version));
+      return allPicturesWritten;
+    }
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && argument == "-o") {
+      if (++i == arguments.size()) return misused(texts::missingPictureName, version);
+      pictureName = std::string(arguments[i]);
+    } else if (options && argument.size() > 1 && argument.front() == '-') {
+      return misused(std::string(texts::unknownArgument) + std::string(argument), version);
+    } else {
+      dataNames.emplace_back(argument);
+    }
+  }
+  if (dataNames.empty()) return misused(texts::noDataFiles, version);
+  if (pictureName && dataNames.size() != 1) return misused(texts::oneDataFileWithName, version);
+  int status = allPicturesWritten;
+  for (const std::string& dataName : dataNames) {
+    if (!drawToFile(dataName, pictureName.value_or(pictureNameFor(dataName)),
+                    texts::otherNameOption)) {
+      status = somePictureNotWritten;
+    }
+  }
+  return status;
+}
+
+}  // namespace tensor3d::mohr
