@@ -13,6 +13,9 @@
 #   files/           files copied into the fresh working directory
 #   setup            shell commands run in the working directory first
 #   posix-only       the reason why the case cannot run on the Windows leg
+#   interrupt        a file name: standard input is a pipe that stays open
+#                    after the answers, and the program is interrupted
+#                    (SIGINT) as soon as that file exists
 #   expected/status, expected/stdout, expected/stderr
 #                    what the run must give; the working directory reads @DIR@
 #                    and, on the Windows leg, a backslash reads as a slash and
@@ -59,8 +62,25 @@ arguments=()
 [[ -f "$case/arguments" ]] && mapfile -t arguments <"$case/arguments"
 input=/dev/null
 [[ -f "$case/answers" ]] && input="$case/answers"
-"${program[@]}" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr"
-echo $? >"$out/status"
+if [[ -f "$case/interrupt" ]]; then
+  mkfifo "$out/input"
+  "${program[@]}" "${arguments[@]}" <"$out/input" >"$out/stdout" 2>"$out/stderr" &
+  running=$!
+  exec 3>"$out/input"
+  cat "$input" >&3
+  awaited="$(cat "$case/interrupt")"
+  for ((tries = 0; tries < 200; ++tries)); do
+    [[ -e "$awaited" ]] && break
+    sleep 0.05
+  done
+  kill -INT "$running"
+  wait "$running"
+  echo $? >"$out/status"
+  exec 3>&-
+else
+  "${program[@]}" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr"
+  echo $? >"$out/status"
+fi
 
 failed=0
 fail() {
