@@ -19,9 +19,10 @@ case "${1:-}" in
   --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
     lintian man-db cmark-gfm) ;;
   # The WebAssembly build needs emscripten and node; its checks compare with
-  # the native build and check pictures as the picture's own cases do.
+  # the native build, check pictures as the picture's own cases do and lint
+  # the sources only that build compiles.
   --web) packages=(cmake g++ make libgtest-dev emscripten nodejs python3 librsvg2-bin
-    libxml2-utils) ;;
+    libxml2-utils clang-tidy) ;;
 esac
 
 missing=()
