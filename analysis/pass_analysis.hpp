@@ -15,7 +15,7 @@ namespace tensor3d {
 struct PassAnalysis {
   ProblemKind kind = 0;  // of the tensor of the pass
   Tensor3 tensor;
-  std::array<float, 3> polynomial{};  // {I1, -I2, I3}
+  std::array<Real, 3> polynomial{};  // {I1, -I2, I3}
   PrincipalResult principal;
   // False when the eigen-solver did not converge; `principal` then holds the
   // ordering of what it left.

@@ -26,7 +26,8 @@ bool allFinite(const Tensor3& tensor) {
 }
 
 bool zeroLength(const DirectionEntry& entry) {
-  return std::ranges::all_of(entry.components, [](float c) { return c == 0.0f; });
+  return std::all_of(entry.components.begin(), entry.components.end(),
+                     [](float c) { return c == 0.0f; });
 }
 
 // The point of an entry is what its "Caso" block shows first: the general
@@ -68,9 +69,10 @@ PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, Tenso
   panel.quantity = quantity;
   panel.pass = pass;
   panel.unitsText = std::string(unitsTextOf(problem));
-  panel.principal = principal.ordered;
+  panel.principal = {principal.ordered[0], principal.ordered[1], principal.ordered[2]};
   panel.extremeShear = extremeShear(principal);
-  if (!std::ranges::all_of(panel.principal, finite) || !finite(panel.extremeShear)) {
+  if (!std::all_of(panel.principal.begin(), panel.principal.end(), finite) ||
+      !finite(panel.extremeShear)) {
     return {std::nullopt, PassFault::OutOfRange};
   }
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
@@ -96,8 +98,8 @@ ProblemPicture problemPicture(const ProblemData& problem,
     result.picture.notes.push_back(doubtMessage(doubt));
   }
   result.messages = result.picture.notes;
-  const bool drawn =
-      std::ranges::any_of(passes, [](const PassPicture& p) { return p.panel.has_value(); });
+  const bool drawn = std::any_of(passes.begin(), passes.end(),
+                                 [](const PassPicture& p) { return p.panel.has_value(); });
   for (std::size_t i = 0; i < passes.size(); ++i) {
     const int pass = static_cast<int>(i) + 1;
     if (passes[i].panel) {

@@ -16,7 +16,8 @@ bool within(std::int64_t line, const RecordSpan& span) {
 bool holdsValues(const ProblemData& problem, std::int64_t line) {
   const ProblemRecords& records = problem.records;
   if (within(line, records.kind) || within(line, records.directionCount)) return true;
-  if (std::ranges::any_of(records.rows, [&](const RecordSpan& row) { return within(line, row); })) {
+  const auto holds = [&](const RecordSpan& row) { return within(line, row); };
+  if (std::any_of(records.rows.begin(), records.rows.end(), holds)) {
     return true;
   }
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
@@ -76,7 +77,8 @@ std::vector<DataFileDoubt> dataFileDoubts(const ProblemData& problem,
     doubts.push_back(doubt);
   }
   addElasticDoubts(problem, doubts);
-  std::ranges::stable_sort(doubts, {}, &DataFileDoubt::line);
+  std::stable_sort(doubts.begin(), doubts.end(),
+                   [](const DataFileDoubt& a, const DataFileDoubt& b) { return a.line < b.line; });
   return doubts;
 }
 

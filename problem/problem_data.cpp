@@ -51,11 +51,13 @@ ProblemRead ProblemDataReader::readProblemHeader(ProblemData& problem) {
                                   ProblemItem::TensorRow3};
   Tensor3& tensor = problem.tensor;
   for (int row = 1; row <= 3; ++row) {
-    if (ProblemRead failed =
-            failedAt(rows[row - 1], read(problem.records.rows[row - 1],
-                                         {&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)}))) {
-      return failed;
-    }
+    // Read as floats, kept as the analysis's reals; a value left out keeps
+    // the one before.
+    std::array<float, 3> values{tensor(row, 1), tensor(row, 2), tensor(row, 3)};
+    std::optional<IoFailure> failure =
+        read(problem.records.rows[row - 1], {&values[0], &values[1], &values[2]});
+    for (int column = 1; column <= 3; ++column) tensor(row, column) = values[column - 1];
+    if (ProblemRead failed = failedAt(rows[row - 1], std::move(failure))) return failed;
   }
   return std::nullopt;
 }
@@ -98,8 +100,12 @@ ProblemRead readProblem(ProblemDataReader& data, ProblemData& problem) {
 ProblemRead ProblemDataReader::readElasticConstants(ProblemData& problem) {
   ElasticConstants& elastic = problem.elastic;
   if (ProblemRead failed = failedAt(ProblemItem::ElasticConstants, skipRecord())) return failed;
-  if (ProblemRead failed = failedAt(ProblemItem::ElasticConstants,
-                                    read(problem.records.elastic, {&elastic.E, &elastic.nu}))) {
+  float E = elastic.E;
+  float nu = elastic.nu;
+  std::optional<IoFailure> failure = read(problem.records.elastic, {&E, &nu});
+  elastic.E = E;
+  elastic.nu = nu;
+  if (ProblemRead failed = failedAt(ProblemItem::ElasticConstants, std::move(failure))) {
     return failed;
   }
   deriveModuli(elastic);

@@ -12,7 +12,7 @@
 namespace tensor3d {
 
 // The block's heading and the characteristic polynomial, {I1, -I2, I3}.
-void writePolynomial(RecordWriter& results, const std::array<float, 3>& coefficients);
+void writePolynomial(RecordWriter& results, const std::array<Real, 3>& coefficients);
 
 // The ordered principal values of the tensor of a pass of `kind`, the cosine
 // table, the angles with the axes, the extreme shear and the closing

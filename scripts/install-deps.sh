@@ -8,6 +8,7 @@
 #   --windows  scripts/test-windows.sh
 #   --fuzz     scripts/fuzz.sh
 #   --package  scripts/package.sh and scripts/test-packages.sh
+#   --web      scripts/test-web.sh
 set -euo pipefail
 
 # The end-to-end cases of the picture program check each picture with xmllint,
@@ -17,13 +18,16 @@ set -euo pipefail
 # sanitizer runtimes, and the C++ library headers that g++ brings. Making the
 # Debian package calls file and dpkg-shlibdeps (CPack's dependency list); its
 # checks run lintian, man and the Windows programs under wine; the HTML manual
-# comes from cmark-gfm.
+# comes from cmark-gfm. The WebAssembly build needs emscripten and node; its
+# checks compare with the native build, check pictures as the picture's own
+# cases do and lint the sources that only that build compiles.
 declare -A modes=(
   [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine file dpkg-dev lintian man-db cmark-gfm"
+  [web]="cmake g++ make libgtest-dev emscripten nodejs python3 librsvg2-bin libxml2-utils clang-tidy"
 )
 
 if [[ $# -eq 0 ]]; then

@@ -13,6 +13,8 @@
 #   files/           files copied into the fresh working directory
 #   setup            shell commands run in the working directory first
 #   posix-only       the reason why the case cannot run on the Windows leg
+#   node-skip        the reason why the case cannot run as a node program
+#                    (the WebAssembly build); there it is skipped with exit 77
 #   interrupt        a file name: standard input is a pipe that stays open
 #                    after the answers, and the program is interrupted
 #                    (SIGINT) as soon as that file exists
@@ -41,6 +43,10 @@ source "$repository/tests/support/case_support.sh"
 absolute_command "$@"
 name="${case##*/}"
 
+if [[ "${program[0]##*/}" == node && -f "$case/node-skip" ]]; then
+  echo "skipped under node: $(cat "$case/node-skip")"
+  exit 77
+fi
 if [[ "$flavor" == windows && -f "$case/posix-only" ]]; then
   echo "skipped on the Windows leg: $(cat "$case/posix-only")"
   exit 77
