@@ -1,0 +1,39 @@
+// Headless Chromium for the page's tests: the system's browser, no network
+// of its own, and a page that records every request it makes and every error
+// its scripts raise.
+const puppeteer = require('puppeteer-core');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
+
+const repository = path.resolve(__dirname, '../..');
+const pagePath = process.env.TENSOR3D_PAGE ?? path.join(repository, 'build/web/web/page/tensor3d.html');
+const pageUrl = pathToFileURL(pagePath).href;
+
+function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// Opens the page at `url` in a fresh context (its own storage), waits until
+// the first result shows, and returns it with the requests and script errors
+// seen, `viewport` its size.
+async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height: 900}} = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const requests = [];
+  const errors = [];
+  page.on('request', (request) => requests.push(request.url()));
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(url);
+  await page.waitForSelector('body[data-listo="si"]');
+  return {page, context, requests, errors};
+}
+
+module.exports = {launchBrowser, openPage, pagePath, pageUrl, repository};
