@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "textio/number_text.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -67,12 +68,11 @@ double TickStep::times(double multiple) const {
   // by an inexact power of ten such as 1e30 would not give.
   std::array<char, 64> text{};
   char* const last = text.data() + text.size();
-  char* end =
-      std::to_chars(text.data(), last, multiple * mantissa, std::chars_format::fixed, 0).ptr;
+  char* end = writeReal(text.data(), last, multiple * mantissa, NumberForm::fixed, 0);
   *end++ = 'e';
-  end = std::to_chars(end, last, exponent).ptr;
+  end = writeInteger(end, last, exponent);
   double value = 0;
-  std::from_chars(text.data(), end, value);
+  readReal(text.data(), end, value);
   return value;
 }
 

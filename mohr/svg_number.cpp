@@ -2,20 +2,18 @@
 
 #include <array>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <system_error>
+
+#include "textio/number_text.hpp"
 
 namespace tensor3d::mohr {
 namespace {
 
-template <typename Number, typename... Format>
-void appendChars(std::string& out, Number value, Format... format) {
+void appendReal(std::string& out, double value, NumberForm form, int precision) {
   std::array<char, 64> buffer{};
-  [[maybe_unused]] const auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
-  assert(error == std::errc{});
+  const char* const end =
+      writeReal(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   // A value that rounds to zero reads "0", whatever its sign and decimals.
   const bool zero =
@@ -28,7 +26,7 @@ void appendChars(std::string& out, Number value, Format... format) {
 void appendCoordinate(std::string& out, double value) {
   assert(std::isfinite(value));
   const std::size_t start = out.size();
-  appendChars(out, value, std::chars_format::fixed, 2);
+  appendReal(out, value, NumberForm::fixed, 2);
   if (out.find('.', start) == std::string::npos) return;
   out.erase(out.find_last_not_of('0') + 1);
   if (out.back() == '.') out.pop_back();
@@ -36,15 +34,17 @@ void appendCoordinate(std::string& out, double value) {
 
 void appendSignificant(std::string& out, double value, int digits) {
   assert(std::isfinite(value));
-  appendChars(out, value, std::chars_format::general, digits);
+  appendReal(out, value, NumberForm::general, digits);
 }
 
 void appendWithDecimals(std::string& out, double value, bool scientific, int decimals) {
   assert(std::isfinite(value));
-  appendChars(out, value, scientific ? std::chars_format::scientific : std::chars_format::fixed,
-              decimals);
+  appendReal(out, value, scientific ? NumberForm::scientific : NumberForm::fixed, decimals);
 }
 
-void appendInteger(std::string& out, std::int32_t value) { appendChars(out, value); }
+void appendInteger(std::string& out, std::int32_t value) {
+  std::array<char, 16> buffer{};
+  out.append(buffer.data(), writeInteger(buffer.data(), buffer.data() + buffer.size(), value));
+}
 
 }  // namespace tensor3d::mohr

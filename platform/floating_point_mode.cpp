@@ -21,6 +21,9 @@ void setFloatingPointMode() {
   control |= (1ul << 24);
   control &= ~0x9F00ul;
   __asm__ volatile("msr fpcr, %0" : : "r"(control));
+#elif defined(__EMSCRIPTEN__)
+  // WebAssembly keeps denormals and has no control to change that: the
+  // numerics' real-number type flushes them itself in that build.
 #else
 #error "no floating-point control for this processor"
 #endif

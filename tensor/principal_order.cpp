@@ -27,7 +27,7 @@ OrderTriple orderByRank(const std::array<float, 10>& d) {
     if (x != y) return x > y;
     return a > b;
   };
-  std::ranges::sort(order, before);
+  std::sort(order.begin(), order.end(), before);
   return order;
 }
 

@@ -14,7 +14,7 @@ BufferedRecordSink::BufferedRecordSink(platform::FileHandle handle, std::string_
       lineEnd_(lineEnd),
       unitNumber_(unitNumber),
       shownName_(std::move(shownName)),
-      block_(std::make_unique_for_overwrite<char[]>(blockSize)) {
+      block_(new char[blockSize]) {
   holdRecordsUntilEnd(this);
 }
 

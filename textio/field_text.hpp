@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
-#include <charconv>
 #include <cstddef>
 #include <string_view>
-#include <system_error>
+
+#include "textio/number_text.hpp"
 
 namespace tensor3d {
 
@@ -26,14 +25,13 @@ class FieldText {
     std::fill_n(chars_.data() + size_, count, c);
     size_ += count;
   }
-  // Appends `value` as std::to_chars writes it with `format` (a chars_format
-  // and a precision, or nothing for an integer).
-  template <typename Number, typename... Format>
-  void appendNumber(Number value, Format... format) {
-    [[maybe_unused]] const auto [end, error] =
-        std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value, format...);
-    assert(error == std::errc{});
-    size_ = static_cast<std::size_t>(end - chars_.data());
+  template <std::integral Integer>
+  void appendInteger(Integer value) {
+    size_ = used(writeInteger(chars_.data() + size_, chars_.data() + chars_.size(), value));
+  }
+  void appendReal(float value, NumberForm form, int precision) {
+    size_ = used(
+        writeReal(chars_.data() + size_, chars_.data() + chars_.size(), value, form, precision));
   }
   [[nodiscard]] std::string_view view() const { return {chars_.data(), size_}; }
   [[nodiscard]] std::size_t size() const { return size_; }
@@ -41,6 +39,9 @@ class FieldText {
  private:
   // Left uninitialised: only the first size_ characters are ever read.
   std::array<char, capacity> chars_;
+  [[nodiscard]] std::size_t used(const char* end) const {
+    return static_cast<std::size_t>(end - chars_.data());
+  }
   std::size_t size_ = 0;
 };
 

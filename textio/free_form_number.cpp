@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "textio/number_text.hpp"
+
 namespace tensor3d {
 namespace {
 
@@ -28,7 +30,8 @@ bool isLogical(std::string_view value) {
 bool isWord(std::string_view value) {
   if (!value.empty() && isSign(value.front())) value.remove_prefix(1);
   const auto is = [value](std::string_view word) {
-    return std::ranges::equal(value, word, [](char a, char b) { return upper(a) == b; });
+    return std::equal(value.begin(), value.end(), word.begin(), word.end(),
+                      [](char a, char b) { return upper(a) == b; });
   };
   return is("INF") || is("INFINITY") || is("NAN");
 }
@@ -117,7 +120,7 @@ std::optional<ErrorNumber> convertReal(std::string_view value, float& item) {
     }
   }
   float converted = 0.0f;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), converted);
+  const auto result = readReal(text.data(), text.data() + text.size(), converted);
   if (result.ec == std::errc::result_out_of_range) {
     if (aboveFloatRange(*shape)) return ErrorNumber::ConversionError;
     converted = text.starts_with('-') ? -0.0f : 0.0f;

@@ -21,7 +21,7 @@ void appendExponent(FieldText& text, int exponent) {
   text.push(exponent < 0 ? '-' : '+');
   const int magnitude = std::abs(exponent);
   if (magnitude < 10) text.push('0');
-  text.appendNumber(magnitude);
+  text.appendInteger(magnitude);
 }
 
 void appendRightJustified(std::string& out, bool minus, std::string_view body, int width) {
@@ -111,7 +111,7 @@ void appendExponentField(std::string& out, float value, int width, int digits) {
 
 void appendIntegerField(std::string& out, std::int32_t value, int width) {
   FieldText text;
-  text.appendNumber(value);
+  text.appendInteger(value);
   appendRightJustified(out, false, text.view(), width);
 }
 

@@ -1,9 +1,9 @@
 #include "textio/rounded_decimal.hpp"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace tensor3d {
@@ -33,10 +33,16 @@ constexpr float integralFloats = 8388608.0f;  // 2^23
 // Below this a float converts to a 64-bit integer.
 constexpr float int64Floats = 9223372036854775808.0f;  // 2^63
 
+std::uint32_t floatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // Zero, or a normal finite float. A denormal is left to the standard library:
 // the processor's mode reads it as zero in arithmetic.
 bool exactInArithmetic(float magnitude) {
-  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const auto bits = floatBits(magnitude);
   const std::uint32_t exponentBits = bits >> 23;
   return bits == 0 || (exponentBits != 0 && exponentBits != 0xFF);
 }
@@ -86,7 +92,7 @@ std::optional<std::int64_t> roundToPower(float magnitude, int power) {
 
 Significand preciseSignificand(float magnitude, int count) {
   FieldText scientific;
-  scientific.appendNumber(magnitude, std::chars_format::scientific, count - 1);
+  scientific.appendReal(magnitude, NumberForm::scientific, count - 1);
   const std::string_view text = scientific.view();  // d.ddde+xx, or de+xx for one digit
   const std::size_t e = text.find('e');
   Significand result;
@@ -111,7 +117,7 @@ Significand roundToSignificant(float magnitude, int count) {
     result.digits.appendRepeated(static_cast<std::size_t>(count), '0');
     return result;
   }
-  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint32_t>(magnitude) >> 23) - 127;
+  const int binaryExponent = static_cast<int>(floatBits(magnitude) >> 23) - 127;
   // The magnitude lies in [10^e, 2 * 10^(e + 1)): its first digit is at
   // e or at e + 1.
   int exponent = decimalExponentOfPowerOfTwo(binaryExponent);
@@ -122,7 +128,7 @@ Significand roundToSignificant(float magnitude, int count) {
     digits = roundToPower(magnitude, count - 1 - exponent);
   }
   if (!digits) return preciseSignificand(magnitude, count);
-  result.digits.appendNumber(*digits);
+  result.digits.appendInteger(*digits);
   result.exponent = exponent;
   return result;
 }
@@ -134,17 +140,17 @@ void appendFixedDigits(FieldText& text, float magnitude, int decimals) {
                                          : roundScaled(magnitude, decimals);
   }
   if (!digits) {
-    text.appendNumber(magnitude, std::chars_format::fixed, decimals);
+    text.appendReal(magnitude, NumberForm::fixed, decimals);
     return;
   }
   if (magnitude >= integralFloats) {
-    text.appendNumber(*digits);
+    text.appendInteger(*digits);
     if (decimals > 0) text.push('.');
     text.appendRepeated(static_cast<std::size_t>(decimals), '0');
     return;
   }
   FieldText scaled;
-  scaled.appendNumber(*digits);
+  scaled.appendInteger(*digits);
   const std::string_view all = scaled.view();
   const auto after = static_cast<std::size_t>(decimals);
   if (all.size() <= after) {

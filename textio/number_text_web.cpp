@@ -1,0 +1,140 @@
+// The conversions where the standard library has no std::to_chars with a
+// precision and no std::from_chars for reals: the C library's formatted
+// output and strtod, which round exactly too. The test of the number texts,
+// run on both builds, shows the characters are the same.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "textio/number_text.hpp"
+
+namespace tensor3d {
+namespace {
+
+const char* printFormat(NumberForm form) {
+  switch (form) {
+    case NumberForm::fixed: return "%.*f";
+    case NumberForm::scientific: return "%.*e";
+    case NumberForm::general: break;
+  }
+  return "%.*g";
+}
+
+char* write(char* first, char* last, double value, NumberForm form, int precision) {
+  const auto room = static_cast<std::size_t>(last - first);
+  // The output ends with a NUL that std::to_chars does not write.
+  std::string text(room + 1, '\0');
+  const int length = std::snprintf(text.data(), text.size(), printFormat(form), precision, value);
+  assert(length >= 0 && static_cast<std::size_t>(length) <= room);
+  std::memcpy(first, text.data(), static_cast<std::size_t>(length));
+  return first + length;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+// What std::from_chars would take of `text` (the sign excluded): its length,
+// whether it is a word (infinity or NaN) and whether a mantissa digit is not
+// zero; length 0 when nothing would be taken.
+struct Extent {
+  std::size_t length = 0;
+  bool word = false;
+  bool nonzero = false;
+};
+
+Extent numberExtent(std::string_view text) {
+  Extent extent;
+  if (startsWithWord(text, "infinity")) return {8, true, true};
+  if (startsWithWord(text, "inf")) return {3, true, true};
+  if (startsWithWord(text, "nan")) {
+    extent = {3, true, true};
+    if (text.size() > 3 && text[3] == '(') {
+      const std::size_t close = text.find(')', 4);
+      const bool plain = close != std::string_view::npos &&
+                         text.substr(4, close - 4)
+                                 .find_first_not_of(
+                                     "0123456789abcdefghijklmnopqrstuvwxyz"
+                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ_") == std::string_view::npos;
+      if (plain) extent.length = close + 1;
+    }
+    return extent;
+  }
+  std::size_t i = 0;
+  bool digits = false;
+  for (; i < text.size() && isDigit(text[i]); ++i) {
+    digits = true;
+    extent.nonzero = extent.nonzero || text[i] != '0';
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && isDigit(text[i]); ++i) {
+      digits = true;
+      extent.nonzero = extent.nonzero || text[i] != '0';
+    }
+  }
+  if (!digits) return {};
+  extent.length = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && isDigit(text[j])) {
+      while (j < text.size() && isDigit(text[j])) ++j;
+      extent.length = j;
+    }
+  }
+  return extent;
+}
+
+template <typename Real>
+std::from_chars_result read(const char* first, const char* last, Real& value) {
+  const std::string_view text(first, static_cast<std::size_t>(last - first));
+  const bool negative = text.starts_with('-');
+  const Extent extent = numberExtent(text.substr(negative ? 1 : 0));
+  if (extent.length == 0) return {first, std::errc::invalid_argument};
+  const std::size_t length = extent.length + (negative ? 1 : 0);
+  const std::string taken(text.substr(0, length));
+  Real converted = 0;
+  if constexpr (sizeof(Real) == sizeof(float)) {
+    converted = std::strtof(taken.c_str(), nullptr);
+  } else {
+    converted = std::strtod(taken.c_str(), nullptr);
+  }
+  const char* const end = first + length;
+  if (std::isnan(converted)) converted = std::copysign(converted, negative ? Real(-1) : Real(1));
+  const bool overflow = std::isinf(converted) && !extent.word;
+  const bool underflow = converted == 0 && extent.nonzero;
+  if (overflow || underflow) return {end, std::errc::result_out_of_range};
+  value = converted;
+  return {end, std::errc{}};
+}
+
+}  // namespace
+
+char* writeReal(char* first, char* last, float value, NumberForm form, int precision) {
+  return write(first, last, value, form, precision);
+}
+
+char* writeReal(char* first, char* last, double value, NumberForm form, int precision) {
+  return write(first, last, value, form, precision);
+}
+
+std::from_chars_result readReal(const char* first, const char* last, float& value) {
+  return read(first, last, value);
+}
+
+std::from_chars_result readReal(const char* first, const char* last, double& value) {
+  return read(first, last, value);
+}
+
+}  // namespace tensor3d

@@ -1,0 +1,119 @@
+// The engine module's entry points for the page: one problem's data file in,
+// the report and the picture out, as the two programs would write them. The
+// results live in one object per call, which the caller frees; nothing is
+// kept between calls.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "driver/pass_steps.hpp"
+#include "driver/run_driver.hpp"
+#include "mohr/command_texts.hpp"
+#include "mohr/mohr_command.hpp"
+#include "mohr/picture_file.hpp"
+#include "mohr/problem_picture.hpp"
+#include "mohr/svg_picture.hpp"
+#include "platform/platform.hpp"
+#include "tests/support/memory_streams.hpp"
+#include "textio/termination.hpp"
+
+namespace {
+
+using namespace tensor3d;
+
+struct PassValues {
+  bool stress;
+  std::string units;
+  float values[3];
+};
+
+struct EngineResult {
+  std::string report;
+  int status = 0;
+  std::string picture;
+  int pictureStatus = 0;
+  std::vector<PassValues> passes;
+};
+
+// The pause finds no answer and goes on at once, as at the end of the input.
+void answerPausesAtOnce() {
+  static testing::TextRecords noAnswers("");
+  setPauseAnswers(&noAnswers);
+}
+
+}  // namespace
+
+extern "C" {
+
+EngineResult* engine_report(const char* bytes, std::size_t size, const char* name) {
+  platform::setFloatingPointMode();
+  answerPausesAtOnce();
+  auto* result = new EngineResult;
+  testing::TextRecords data(std::string(bytes, size));
+  testing::MemorySink report;
+  result->status = runReport(data, name, report, tensorPassSteps());
+  result->report = report.bytes();
+  return result;
+}
+
+void engine_picture(EngineResult* result, const char* bytes, std::size_t size, const char* name) {
+  testing::TextRecords data(std::string(bytes, size));
+  result->pictureStatus = mohr::somePictureNotWritten;
+  try {
+    ProblemDataReader reader(data, name);
+    const mohr::ProblemPicture problem = mohr::readProblemPicture(reader);
+    for (const mohr::Panel& panel : problem.picture.panels) {
+      result->passes.push_back({panel.quantity == mohr::Quantity::Stress,
+                                panel.unitsText,
+                                {panel.principal[0], panel.principal[1], panel.principal[2]}});
+    }
+    std::string line;
+    if (problem.nonFinitePass != 0) {
+      line = std::string(mohr::texts::messagePrefix) + name +
+             std::string(mohr::texts::passCaption) + std::to_string(problem.nonFinitePass) +
+             std::string(mohr::texts::nonFiniteTensor) + "\n";
+      (void)platform::writeAll(platform::standardError(), line);
+      return;
+    }
+    result->picture = mohr::svgPicture(problem.picture);
+    line = std::string(mohr::texts::pictureWritten) + mohr::pictureNameFor(name) + "\n";
+    (void)platform::writeAll(platform::standardOutput(), line);
+    result->pictureStatus = mohr::allPicturesWritten;
+  } catch (const RunEnded&) {
+  }
+}
+
+const char* engine_text(const EngineResult* result, int which) {
+  switch (which) {
+    case 0: return result->report.data();
+    case 1: return result->picture.data();
+    default: return result->passes[static_cast<std::size_t>(which - 2)].units.data();
+  }
+}
+
+std::size_t engine_text_size(const EngineResult* result, int which) {
+  switch (which) {
+    case 0: return result->report.size();
+    case 1: return result->picture.size();
+    default: return result->passes[static_cast<std::size_t>(which - 2)].units.size();
+  }
+}
+
+int engine_status(const EngineResult* result, int which) {
+  return which == 0 ? result->status : result->pictureStatus;
+}
+
+std::size_t engine_pass_count(const EngineResult* result) { return result->passes.size(); }
+
+int engine_pass_is_stress(const EngineResult* result, std::size_t pass) {
+  return result->passes[pass].stress ? 1 : 0;
+}
+
+float engine_pass_value(const EngineResult* result, std::size_t pass, int index) {
+  return result->passes[pass].values[index];
+}
+
+void engine_free(EngineResult* result) { delete result; }
+
+}  // extern "C"
