@@ -41,9 +41,14 @@ async function assertSameAsPrograms(dataBytes) {
   assert.ok(native.report, 'the native program wrote a report');
   assert.ok(native.report.equals(await downloadBytes(session.page, 'descargar-informe')),
     'the report to download is the native report, byte for byte');
-  assert.ok(await showsPicture(session.page, native.picture), 'the picture shown is tensor3d-mohr\'s');
-  assert.strictEqual(await downloadBytes(session.page, 'descargar-svg').then(String), native.picture,
-    'the picture to download is tensor3d-mohr\'s, byte for byte');
+  if (native.picture === '') {
+    assert.strictEqual(await session.page.$('#diagrama > *'), null, 'no picture, as tensor3d-mohr draws none');
+    assert.strictEqual(await session.page.$('#descargar-svg[href]'), null, 'no picture to download');
+  } else {
+    assert.ok(await showsPicture(session.page, native.picture), 'the picture shown is tensor3d-mohr\'s');
+    assert.strictEqual(await downloadBytes(session.page, 'descargar-svg').then(String), native.picture,
+      'the picture to download is tensor3d-mohr\'s, byte for byte');
+  }
   assert.deepStrictEqual(session.errors, []);
 }
 

@@ -97,6 +97,19 @@ function wirePage() {
   byId('imprimir').addEventListener('click', () => window.print());
 }
 
+// The engine module fetches its own embedded data: URL when the browser has
+// fetch; without it, it decodes the embedded bytes itself. Hidden while the
+// module starts, the page makes no request at all.
+function startEngine() {
+  const browserFetch = window.fetch;
+  window.fetch = undefined;
+  try {
+    return createTensor3dEngine();
+  } finally {
+    window.fetch = browserFetch;
+  }
+}
+
 async function startPage() {
   showExamples();
   showRosetteAngles();
@@ -106,7 +119,7 @@ async function startPage() {
   const example = document.querySelector(`script[data-ejemplo="${firstExample}"]`);
   loadText(storedText ?? example.text, storedText === null ? firstExample : remembered(storageKeys.name) ?? 'datos.txt');
   try {
-    state.engine = await createTensor3dEngine();
+    state.engine = await startEngine();
   } catch (error) {
     byId('mensajes').textContent = `No se pudo iniciar el cálculo en este navegador: ${error}`;
     return;

@@ -11,10 +11,10 @@ function formatValue(value, plain) {
 function showMessages(result) {
   const messages = [];
   const consoleText = decodeWindows1252(result.console).trim();
-  if (consoleText) messages.push({kind: result.status === 0 ? 'aviso' : 'error', text: `tensor3d: ${consoleText}`});
+  if (consoleText) messages.push({kind: result.status === 0 ? 'aviso' : 'error', text: consoleText});
   if (result.failure && result.failure.unit === 1) messages.push({kind: 'error', text: failureText(result.failure)});
   const pictureText = result.pictureConsole.trim();
-  if (pictureText) messages.push({kind: result.pictureStatus === 0 ? 'aviso' : 'error', text: `tensor3d-mohr: ${pictureText}`});
+  if (pictureText) messages.push({kind: result.pictureStatus === 0 ? 'aviso' : 'error', text: pictureText});
   const list = messages.map(({kind, text}) => {
     const paragraph = document.createElement('p');
     paragraph.className = `mensaje-${kind}`;
