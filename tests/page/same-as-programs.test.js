@@ -6,8 +6,8 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const {launchBrowser, openPage, repository} = require('./browser.js');
-const {runNative} = require('./native-programs.js');
-const {downloadBytes, pasteDataFile, showsPicture} = require('./page-reading.js');
+const {assertSameAsPrograms} = require('./native-programs.js');
+const {pasteDataFile} = require('./page-reading.js');
 
 const examplesFolder = path.join(repository, 'examples');
 const casesFolder = path.join(repository, 'tests/driver/cases');
@@ -36,28 +36,12 @@ before(async () => {
 });
 after(() => browser?.close());
 
-async function assertSameAsPrograms(dataBytes) {
-  const native = runNative(dataBytes);
-  assert.ok(native.report, 'the native program wrote a report');
-  assert.ok(native.report.equals(await downloadBytes(session.page, 'descargar-informe')),
-    'the report to download is the native report, byte for byte');
-  if (native.picture === '') {
-    assert.strictEqual(await session.page.$('#diagrama > *'), null, 'no picture, as tensor3d-mohr draws none');
-    assert.strictEqual(await session.page.$('#descargar-svg[href]'), null, 'no picture to download');
-  } else {
-    assert.ok(await showsPicture(session.page, native.picture), 'the picture shown is tensor3d-mohr\'s');
-    assert.strictEqual(await downloadBytes(session.page, 'descargar-svg').then(String), native.picture,
-      'the picture to download is tensor3d-mohr\'s, byte for byte');
-  }
-  assert.deepStrictEqual(session.errors, []);
-}
-
 for (const example of fs.readdirSync(examplesFolder).filter((name) => name.endsWith('.txt')).sort()) {
   test(`example ${example}, one click`, async () => {
     const button = await session.page.$$(`xpath/.//ul[@id="ejemplos"]//button[starts-with(., "${example}:")]`);
     assert.strictEqual(button.length, 1, 'one button for the example');
     await button[0].click();
-    await assertSameAsPrograms(fs.readFileSync(path.join(examplesFolder, example)));
+    await assertSameAsPrograms(session, fs.readFileSync(path.join(examplesFolder, example)));
   });
 }
 
@@ -69,6 +53,6 @@ for (const {name, file} of cases) {
     await pasteDataFile(session.page, '');
     await (await session.page.$('#abrir')).uploadFile(file);
     await session.page.waitForFunction(() => document.getElementById('datos').value !== '');
-    await assertSameAsPrograms(fs.readFileSync(file));
+    await assertSameAsPrograms(session, fs.readFileSync(file));
   });
 }

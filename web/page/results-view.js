@@ -8,20 +8,29 @@ function formatValue(value, plain) {
     String(Number(value.toPrecision(6))) : value.toExponential(5);
 }
 
+function consoleLines(text) {
+  return text.split(/\r?\n/).map((line) => line.trimEnd()).filter((line) => line.trim() !== '');
+}
+
+// tensor3d's console lines, the Spanish reading of a read failure, then
+// tensor3d-mohr's lines that tensor3d has not already shown: its warnings,
+// or its own reason for drawing nothing. A picture drawn ends its console
+// with the line naming the file written, which the page does not write.
 function showMessages(result) {
-  const messages = [];
-  const consoleText = decodeWindows1252(result.console).trim();
-  if (consoleText) messages.push({kind: result.status === 0 ? 'aviso' : 'error', text: consoleText});
-  if (result.failure && result.failure.unit === 1) messages.push({kind: 'error', text: failureText(result.failure)});
-  const pictureText = result.pictureConsole.trim();
-  if (pictureText) messages.push({kind: result.pictureStatus === 0 ? 'aviso' : 'error', text: pictureText});
-  const list = messages.map(({kind, text}) => {
+  const reportLines = consoleLines(decodeWindows1252(result.console));
+  const pictureLines = consoleLines(result.pictureConsole).filter((line) => !reportLines.includes(line));
+  if (result.pictureStatus === 0) pictureLines.pop();
+  const messages = [
+    ...reportLines.map((text) => ({kind: result.status === 0 ? 'aviso' : 'error', text})),
+    ...(result.failure && result.failure.unit === 1 ? [{kind: 'error', text: failureText(result.failure)}] : []),
+    ...pictureLines.map((text) => ({kind: result.pictureStatus === 0 ? 'aviso' : 'error', text})),
+  ];
+  document.getElementById('mensajes').replaceChildren(...messages.map(({kind, text}) => {
     const paragraph = document.createElement('p');
     paragraph.className = `mensaje-${kind}`;
     paragraph.textContent = text;
     return paragraph;
-  });
-  document.getElementById('mensajes').replaceChildren(...list);
+  }));
 }
 
 function showDerivedValues(passes, yieldStrength) {
