@@ -48,7 +48,8 @@ function numberDirections() {
     const axes = axisNames[item.querySelector('select').value] ?? axisNames.G;
     item.querySelector('.marco').textContent = `Dirección ${number}: marco`;
     item.querySelectorAll('.componente').forEach((label, axis) => {
-      label.textContent = `componente ${axes[axis]}`;
+      label.querySelector('.oculto').textContent = `Dirección ${number}, componente `;
+      label.lastChild.textContent = axes[axis];
     });
     item.querySelector('button').textContent = `Quitar la dirección ${number}`;
   });
@@ -62,7 +63,7 @@ function addDirection({frame, components}) {
   const item = document.createElement('li');
   item.innerHTML = `<label class="marco" for="${id}-marco"></label>
 <select id="${id}-marco"><option value="G">G, ejes generales</option><option value="P">P, ejes principales</option></select>
-${[0, 1, 2].map((axis) => `<span class="componente-campo"><label class="componente" for="${id}-${axis}"></label><input id="${id}-${axis}" type="text" spellcheck="false"></span>`).join('')}
+${[0, 1, 2].map((axis) => `<span class="componente-campo"><label class="componente" for="${id}-${axis}"><span class="oculto"></span><span></span></label><input id="${id}-${axis}" type="text" spellcheck="false"></span>`).join('')}
 <button type="button" class="quitar"></button>`;
   const select = item.querySelector('select');
   if (![...select.options].some((option) => option.value === frame)) select.add(new Option(`${frame} (no se calcula)`, frame));
