@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need (--native: the
 # native build only; --fuzz: the fuzz build only; --lint: the format and lint
-# checks; --package: the packages and their checks). As root it installs what
+# checks; --package: the packages and their checks; --page: the page and its
+# browser tests). As root it installs what
 # is missing; otherwise it names the command to run.
 set -euo pipefail
 
@@ -17,6 +18,9 @@ case "${1:-}" in
   # MinGW-w64 and wine, and the test build whose reports are the reference.
   --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
     lintian man-db cmark-gfm) ;;
+  # The page (emscripten), the native programs its tests compare with, node
+  # with npm for the pinned browser driver, and the browser.
+  --page) packages=(cmake g++ make libgtest-dev emscripten nodejs chromium) ;;
 esac
 
 missing=()

@@ -125,6 +125,7 @@ async function startPage() {
     return;
   }
   analyse();
+  performance.mark('tensor3d-primer-resultado');
   document.body.dataset.listo = 'si';
 }
 

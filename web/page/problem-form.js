@@ -33,64 +33,85 @@ function formProblem() {
   };
 }
 
+// The form is refilled at every keystroke in the data-file text: a field,
+// label or flag is written only when it changes, so that the browser lays
+// out again only what did.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+function setValue(field, value) {
+  if (field.value !== value) field.value = value;
+}
+
+function setFlag(element, name, on) {
+  if (element[name] !== on) element[name] = on;
+}
+
 // Labels that name what the chosen kind and frames mean.
 function showKindLabels() {
   const strain = isStrainKind(chosenKind());
-  byId('nombre-tensor').textContent = strain ? 'deformaciones tensoriales' : 'esfuerzos';
-  for (const symbol of document.querySelectorAll('#tensor .simbolo')) symbol.textContent = strain ? 'ε' : 'σ';
-  byId('elasticas').hidden = !hasConstants(chosenKind());
-  byId('roseta').hidden = !strain;
+  setText(byId('nombre-tensor'), strain ? 'deformaciones tensoriales' : 'esfuerzos');
+  for (const symbol of document.querySelectorAll('#tensor .simbolo')) setText(symbol, strain ? 'ε' : 'σ');
+  setFlag(byId('elasticas'), 'hidden', !hasConstants(chosenKind()));
+  setFlag(byId('roseta'), 'hidden', !strain);
 }
 
 function numberDirections() {
   directionItems().forEach((item, index) => {
     const number = index + 1;
     const axes = axisNames[item.querySelector('select').value] ?? axisNames.G;
-    item.querySelector('.marco').textContent = `Dirección ${number}: marco`;
+    setText(item.querySelector('.marco'), `Dirección ${number}: marco`);
     item.querySelectorAll('.componente').forEach((label, axis) => {
-      label.querySelector('.oculto').textContent = `Dirección ${number}, componente `;
-      label.lastChild.textContent = axes[axis];
+      setText(label.firstChild, `Dirección ${number}, componente `);
+      setText(label.lastChild, axes[axis]);
     });
-    item.querySelector('button').textContent = `Quitar la dirección ${number}`;
+    setText(item.querySelector('button'), `Quitar la dirección ${number}`);
   });
-  byId('agregar-direccion').disabled = directionItems().length >= maximumDirections;
+  setFlag(byId('agregar-direccion'), 'disabled', directionItems().length >= maximumDirections);
 }
 
 let directionIds = 0;
 
-function addDirection({frame, components}) {
+function newDirectionItem() {
   const id = `direccion-${++directionIds}`;
   const item = document.createElement('li');
   item.innerHTML = `<label class="marco" for="${id}-marco"></label>
 <select id="${id}-marco"><option value="G">G, ejes generales</option><option value="P">P, ejes principales</option></select>
 ${[0, 1, 2].map((axis) => `<span class="componente-campo"><label class="componente" for="${id}-${axis}"><span class="oculto"></span><span></span></label><input id="${id}-${axis}" type="text" spellcheck="false"></span>`).join('')}
 <button type="button" class="quitar"></button>`;
-  const select = item.querySelector('select');
-  if (![...select.options].some((option) => option.value === frame)) select.add(new Option(`${frame} (no se calcula)`, frame));
-  select.value = frame;
-  item.querySelectorAll('input').forEach((input, axis) => {
-    input.value = components[axis] ?? '';
-  });
   byId('lista-direcciones').append(item);
   return item;
 }
 
+function showDirection(item, {frame, components}) {
+  const select = item.querySelector('select');
+  if (![...select.options].some((option) => option.value === frame)) select.add(new Option(`${frame} (no se calcula)`, frame));
+  setValue(select, frame);
+  item.querySelectorAll('input').forEach((input, axis) => setValue(input, components[axis] ?? ''));
+}
+
+function addDirection(direction) {
+  const item = newDirectionItem();
+  showDirection(item, direction);
+  return item;
+}
+
 function showProblem(problem) {
-  byId('titulos').value = problem.titles.join('\n');
-  const kindButton = document.querySelector(`input[name="tipo"][value="${problem.kind}"]`);
-  for (const button of document.querySelectorAll('input[name="tipo"]')) button.checked = button === kindButton;
-  byId('unidades').value = problem.units;
-  problem.tensor.forEach((row, rowIndex) => row.forEach((value, column) => {
-    tensorCell(rowIndex, column).value = value;
-  }));
-  byId('lista-direcciones').replaceChildren();
-  problem.directions.forEach(addDirection);
-  [byId('modulo-e').value, byId('poisson').value] = problem.constants;
-  byId('simetrico').checked = problem.tensor.every((row, i) => row.every((value, j) => value === problem.tensor[j][i]));
+  setValue(byId('titulos'), problem.titles.join('\n'));
+  for (const button of document.querySelectorAll('input[name="tipo"]')) setFlag(button, 'checked', button.value === problem.kind);
+  setValue(byId('unidades'), problem.units);
+  problem.tensor.forEach((row, rowIndex) => row.forEach((value, column) => setValue(tensorCell(rowIndex, column), value)));
+  const items = directionItems();
+  items.slice(problem.directions.length).forEach((item) => item.remove());
+  problem.directions.forEach((direction, index) => showDirection(items[index] ?? newDirectionItem(), direction));
+  setValue(byId('modulo-e'), problem.constants[0]);
+  setValue(byId('poisson'), problem.constants[1]);
+  setFlag(byId('simetrico'), 'checked', problem.tensor.every((row, i) => row.every((value, j) => value === problem.tensor[j][i])));
   showKindLabels();
   numberDirections();
-  byId('aviso-formulario').textContent = problem.complete ? '' :
-    'El archivo de datos está incompleto o tiene un error: el formulario muestra lo que se pudo leer.';
+  setText(byId('aviso-formulario'), problem.complete ? '' :
+    'El archivo de datos está incompleto o tiene un error: el formulario muestra lo que se pudo leer.');
 }
 
 // Fills the symmetric component of an off-diagonal one as it is typed.
