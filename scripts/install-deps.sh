@@ -6,7 +6,8 @@
 # is missing; otherwise it names the command to run.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy clang-14 libclang-rt-14-dev)
+packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy clang-14 libclang-rt-14-dev
+  emscripten nodejs chromium)
 case "${1:-}" in
   --native) packages=(cmake g++ make libgtest-dev) ;;
   --lint) packages=(cmake g++ make libgtest-dev clang-format clang-tidy) ;;
@@ -15,9 +16,10 @@ case "${1:-}" in
   --fuzz) packages=(cmake g++ make clang-14 libclang-rt-14-dev) ;;
   # Both packages and their checks: the Debian tools (shared library
   # dependencies, lintian, man), the Markdown converter for the HTML manual,
-  # MinGW-w64 and wine, and the test build whose reports are the reference.
+  # MinGW-w64 and wine, the test build whose reports are the reference, and
+  # emscripten for the page the packages carry.
   --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
-    lintian man-db cmark-gfm) ;;
+    lintian man-db cmark-gfm emscripten) ;;
   # The page (emscripten), the native programs its tests compare with, node
   # with npm for the pinned browser driver, and the browser.
   --page) packages=(cmake g++ make libgtest-dev emscripten nodejs chromium) ;;
