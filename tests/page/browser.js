@@ -2,6 +2,8 @@
 // of its own, and a page that records every request it makes and every error
 // its scripts raise.
 const puppeteer = require('puppeteer-core');
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
 
@@ -17,11 +19,13 @@ function launchBrowser() {
   });
 }
 
-// Opens the page at `url` in a fresh context (its own storage), waits until
-// the first result shows, and returns it with the requests and script errors
-// seen, `viewport` its size.
+// Opens the page at `url` in a fresh context (its own storage, and its own
+// folder `downloads` for what its links download), waits until the first
+// result shows, and returns it with the requests and script errors seen,
+// `viewport` its size.
 async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height: 900}} = {}) {
-  const context = await browser.createBrowserContext();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-descargas-'));
+  const context = await browser.createBrowserContext({downloadBehavior: {policy: 'allow', downloadPath: downloads}});
   const page = await context.newPage();
   await page.setViewport(viewport);
   const requests = [];
@@ -33,7 +37,7 @@ async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height
   });
   await page.goto(url);
   await page.waitForSelector('body[data-listo="si"]');
-  return {page, context, requests, errors};
+  return {page, context, requests, errors, downloads};
 }
 
 module.exports = {launchBrowser, openPage, pagePath, pageUrl, repository};

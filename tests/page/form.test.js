@@ -5,7 +5,7 @@ const {test, before, after} = require('node:test');
 const assert = require('node:assert');
 const {launchBrowser, openPage} = require('./browser.js');
 const {assertSameAsPrograms} = require('./native-programs.js');
-const {textOf, typeInto} = require('./page-reading.js');
+const {downloadedFile, textOf, typeInto} = require('./page-reading.js');
 
 let browser;
 before(async () => {
@@ -29,7 +29,7 @@ async function addDirection(page, frame, components) {
 test('a kind-3 problem typed in the form writes its data file and gives the program\'s report', async () => {
   const session = await openPage(browser);
   const {page} = session;
-  await typeInto(page, '#titulos', 'Placa de acero\nEnsayo del grupo 3');
+  await typeInto(page, '#titulos', 'Placa de acero\nEnsayo del grupo 3, 15 €');
   await page.click('input[name="tipo"][value="3"]');
   await typeInto(page, '#unidades', 'N/mm2');
   const upper = {t11: '120,5', t12: '40', t13: '-15,25', t22: '-60', t23: '0', t33: '35,75'};
@@ -43,7 +43,7 @@ test('a kind-3 problem typed in the form writes its data file and gives the prog
   await typeInto(page, '#poisson', '0,3');
 
   const expected = [
-    'Placa de acero', 'Ensayo del grupo 3', '', '', '',
+    'Placa de acero', 'Ensayo del grupo 3, 15 €', '', '', '',
     '3    tipo: 3 esfuerzos, y deformaciones a partir de ellos',
     'Unidades de esfuerzo (hasta 10 caracteres; entre apostrofos si llevan / o blancos):',
     "'N/mm2'",
@@ -58,7 +58,11 @@ test('a kind-3 problem typed in the form writes its data file and gives the prog
     '200000  0.3',
   ].map((record) => `${record}\n`).join('');
   assert.strictEqual(await textOf(page, '#datos'), expected);
-  await assertSameAsPrograms(session, Buffer.from(expected, 'latin1'));
+  // In Windows-1252 the euro sign is byte 0x80.
+  const dataFile = Buffer.from(expected.replace('€', '\x80'), 'latin1');
+  assert.ok(dataFile.equals(await downloadedFile(session, 'descargar-datos')),
+    'the data file downloaded is the text in Windows-1252');
+  await assertSameAsPrograms(session, dataFile);
   await session.context.close();
 });
 

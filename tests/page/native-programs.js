@@ -6,7 +6,7 @@ const os = require('node:os');
 const path = require('node:path');
 const assert = require('node:assert');
 const {repository} = require('./browser.js');
-const {downloadBytes, showsPicture} = require('./page-reading.js');
+const {downloadBytes, downloadedFile, showsPicture} = require('./page-reading.js');
 
 const tools = path.join(repository, 'build/release/tools');
 
@@ -45,8 +45,8 @@ async function assertSameAsPrograms(session, dataBytes) {
     assert.strictEqual(await session.page.$('#descargar-svg[href]'), null, 'no picture to download');
   } else {
     assert.ok(await showsPicture(session.page, native.picture), 'the picture shown is tensor3d-mohr\'s');
-    assert.strictEqual(await downloadBytes(session.page, 'descargar-svg').then(String), native.picture,
-      'the picture to download is tensor3d-mohr\'s, byte for byte');
+    assert.strictEqual(String(await downloadedFile(session, 'descargar-svg')), native.picture,
+      'the picture downloaded is tensor3d-mohr\'s, byte for byte');
   }
   assert.deepStrictEqual(session.errors, []);
 }

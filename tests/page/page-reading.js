@@ -1,5 +1,8 @@
 // What the page offers, read as a person gets it: the bytes behind a
-// download link, the picture shown, the messages, the data-file text.
+// download link or saved by following it, the picture shown, the text of a
+// field.
+const fs = require('node:fs');
+const path = require('node:path');
 
 async function downloadBytes(page, linkId) {
   const bytes = await page.evaluate(async (id) => {
@@ -7,6 +10,18 @@ async function downloadBytes(page, linkId) {
     return Array.from(new Uint8Array(await response.arrayBuffer()));
   }, linkId);
   return Buffer.from(bytes);
+}
+
+// The file that a click on the link `linkId` downloads, as saved.
+async function downloadedFile(session, linkId) {
+  const name = await session.page.$eval(`#${linkId}`, (link) => link.download);
+  const file = path.join(session.downloads, name);
+  fs.rmSync(file, {force: true});
+  await session.page.click(`#${linkId}`);
+  for (let wait = 0; wait < 100 && !fs.existsSync(file); wait++) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return fs.readFileSync(file);
 }
 
 // Whether the picture shown is the SVG document `svgText`, node for node.
@@ -38,4 +53,4 @@ async function typeInto(page, selector, text) {
   else await page.keyboard.type(text);
 }
 
-module.exports = {downloadBytes, showsPicture, textOf, pasteDataFile, typeInto};
+module.exports = {downloadBytes, downloadedFile, showsPicture, textOf, pasteDataFile, typeInto};

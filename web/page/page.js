@@ -30,7 +30,7 @@ function yieldStrength() {
 function analyse() {
   const text = byId('datos').value;
   const bytes = encodeWindows1252(text);
-  offerDownload('descargar-datos', bytes, 'text/plain;charset=windows-1252');
+  offerDownload('descargar-datos', () => bytes, 'text/plain;charset=windows-1252');
   byId('descargar-datos').download = state.fileName;
   remember(storageKeys.text, text);
   remember(storageKeys.name, state.fileName);
@@ -87,11 +87,16 @@ function wirePage() {
     const [file] = event.dataTransfer.files;
     if (file) openFile(file);
   });
+  for (const linkId of ['descargar-informe', 'descargar-datos', 'descargar-svg']) {
+    byId(linkId).addEventListener('click', followDownload);
+  }
   byId('descargar-png').addEventListener('click', async (event) => {
-    if (!state.result?.picture) return event.preventDefault();
-    if (byId('descargar-png').href.startsWith('blob:')) return;
+    const offered = downloads.get('descargar-png');
+    if (offered?.url) return;
     event.preventDefault();
-    offerDownload('descargar-png', await pictureAsPng(state.result.picture), 'image/png');
+    if (!offered || !state.result?.picture) return;
+    const png = await pictureAsPng(state.result.picture);
+    offerDownload('descargar-png', () => png, 'image/png', {now: true});
     byId('descargar-png').click();
   });
   byId('imprimir').addEventListener('click', () => window.print());

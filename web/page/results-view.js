@@ -49,8 +49,13 @@ function showDerivedValues(passes, yieldStrength) {
 }
 
 const svgParser = new DOMParser();
+let shownPicture = null;
 
+// An edit that leaves the picture as it was (a title, a comment) leaves it
+// shown, and its downloads, as they were.
 function showPicture(svgText) {
+  if (svgText === shownPicture) return;
+  shownPicture = svgText;
   const holder = document.getElementById('diagrama');
   if (!svgText) {
     holder.replaceChildren();
@@ -60,11 +65,9 @@ function showPicture(svgText) {
   }
   const picture = svgParser.parseFromString(svgText, 'image/svg+xml').documentElement;
   holder.replaceChildren(document.importNode(picture, true));
-  offerDownload('descargar-svg', svgText, 'image/svg+xml;charset=utf-8');
-  // The PNG is drawn when asked for (downloads.js).
-  withdrawDownload('descargar-png');
-  document.getElementById('descargar-png').href = '#';
-  document.getElementById('descargar-png').removeAttribute('aria-disabled');
+  offerDownload('descargar-svg', () => svgText, 'image/svg+xml;charset=utf-8');
+  // Drawn when asked for: a canvas and an image decode are slow.
+  offerDownload('descargar-png', null, 'image/png');
 }
 
 function showResults(result, yieldStrength) {
@@ -72,5 +75,5 @@ function showResults(result, yieldStrength) {
   showDerivedValues(result.passes, yieldStrength);
   showPicture(result.picture);
   document.getElementById('informe').textContent = decodeWindows1252(result.report);
-  offerDownload('descargar-informe', result.report, 'text/plain;charset=windows-1252');
+  offerDownload('descargar-informe', () => result.report, 'text/plain;charset=windows-1252', {now: true});
 }
