@@ -38,8 +38,8 @@ void gaussJordanOnCosineTable(benchmark::State& state) {
   const std::int32_t n = 3;
   const std::int32_t m = 1;
   for (auto _ : state) {
-    Matrix20 a;
-    Matrix20 b;
+    LinearSystemMatrix a;
+    LinearSystemMatrix b;
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) a(i, j) = cosines[i - 1][j - 1];
       b(i, 1) = 1.0f / static_cast<float>(i);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tensor/direction_entry.hpp"
+#include "problem/direction_entry.hpp"
+#include "problem/problem_kind.hpp"
 #include "tensor/elastic_conversion.hpp"
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
-#include "tensor/problem_kind.hpp"
 #include "textio/record_writer.hpp"
 
 namespace tensor3d {

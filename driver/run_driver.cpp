@@ -80,7 +80,7 @@ void runProblem(ProblemDataReader& data, RecordWriter& results, PassSteps& steps
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
     DirectionEntry& entry = problem.directions[number - 1];
     data.readDirectionEntry(entry);
-    formUnitVector(entry);
+    entry.unitVector = unitVectorOf(entry.components);
     writeDirectionEcho(results, entry, problem.kind);
   }
   runPasses(results, data, state, steps);

@@ -21,10 +21,11 @@ void principalAnalysis(RecordWriter& results, const Tensor3& tensor, ProblemKind
 
 // A direction that cannot be expressed in the principal axes ends the report
 // and the run, normally.
-void analyseDirection(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
-                      const Tensor3& tensor, const PrincipalResult& principal, ProblemKind kind,
-                      std::string_view tensorLabel, std::string_view unitsText) {
-  const DirectionAnalysis analysis = analyseEntry(entry, tensor, principal);
+void directionCase(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
+                   const Tensor3& tensor, const PrincipalResult& principal, ProblemKind kind,
+                   std::string_view tensorLabel, std::string_view unitsText) {
+  const DirectionAnalysis analysis =
+      analyseDirection(frameOf(entry), entry.unitVector, tensor, principal);
   const CaseWording wording{kind, tensorLabel, unitsText};
   if (writeCaseBlock(results, number, entry, analysis, wording) == LinearSolveStatus::Singular) {
     writeSingularMatrix(results);
@@ -42,13 +43,17 @@ class TensorPassSteps final : public PassSteps {
   void direction(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
                  const Tensor3& tensor, const PrincipalResult& principal, ProblemKind kind,
                  std::string_view tensorLabel, std::string_view unitsText) override {
-    analyseDirection(results, number, entry, tensor, principal, kind, tensorLabel, unitsText);
+    directionCase(results, number, entry, tensor, principal, kind, tensorLabel, unitsText);
   }
   void deriveModuli(ElasticConstants& elastic) override { tensor3d::deriveModuli(elastic); }
   ProblemKind convert(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
                       ElasticConstants& elastic, std::string_view convertedLabel,
                       std::string_view unitsText, Tensor3& converted) override {
-    return convertTensor(results, tensor, kind, elastic, convertedLabel, unitsText, converted);
+    const ConvertedTensor conversion = convertTensor(tensor, quantityOf(kind), elastic);
+    elastic = conversion.elastic;
+    converted = conversion.tensor;
+    writeElasticBlock(results, conversion, convertedLabel, unitsText);
+    return kindOfConverted(conversion.quantity);
   }
 };
 

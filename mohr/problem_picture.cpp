@@ -26,15 +26,16 @@ bool allFinite(const Tensor3& tensor) {
 // axes' values for G, the principal axes' values for P.
 void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry, const Tensor3& tensor,
               const PrincipalResult& principal) {
-  const DirectionAnalysis analysis = analyseEntry(entry, tensor, principal);
+  const DirectionAnalysis analysis =
+      analyseDirection(frameOf(entry), entry.unitVector, tensor, principal);
   VectorAnalysis shown;
   switch (analysis.frame) {
     case DirectionFrame::General: shown = analysis.general; break;
     case DirectionFrame::Principal: shown = analysis.principal; break;
     case DirectionFrame::Other: return;
   }
-  if (finite(shown.s) && finite(shown.h)) {
-    panel.points.push_back({number, shown.s, shown.h});
+  if (finite(shown.normal) && finite(shown.shear)) {
+    panel.points.push_back({number, shown.normal, shown.shear});
   } else {
     panel.casesWithoutPoint.push_back(number);
   }
@@ -72,7 +73,7 @@ ProblemPicture readProblemPicture(ProblemDataReader& data) {
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
     DirectionEntry& entry = problem.directions[number - 1];
     data.readDirectionEntry(entry);
-    formUnitVector(entry);
+    entry.unitVector = unitVectorOf(entry.components);
   }
   if (convertsByHooke(problem.kind)) data.readElasticConstants(problem.elastic);
 
@@ -83,10 +84,12 @@ ProblemPicture readProblemPicture(ProblemDataReader& data) {
   }
   if (!convertsByHooke(problem.kind)) return result;
   deriveModuli(problem.elastic);
-  Tensor3 converted;
-  const ProblemKind convertedKind =
-      hookeConversion(problem.tensor, problem.kind, problem.elastic, converted);
-  if (!addPanel(result.picture, problem, converted, convertedKind, 2)) result.nonFinitePass = 2;
+  const ConvertedTensor converted =
+      convertTensor(problem.tensor, quantityOf(problem.kind), problem.elastic);
+  if (!addPanel(result.picture, problem, converted.tensor, kindOfConverted(converted.quantity),
+                2)) {
+    result.nonFinitePass = 2;
+  }
   return result;
 }
 

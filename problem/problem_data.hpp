@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "tensor/direction_entry.hpp"
+#include "problem/direction_entry.hpp"
+#include "problem/problem_kind.hpp"
 #include "tensor/elastic_conversion.hpp"
 #include "tensor/matrix10.hpp"
-#include "tensor/problem_kind.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/record_reader.hpp"
 

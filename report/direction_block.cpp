@@ -27,18 +27,18 @@ class CaseBlock {
     } else {
       results_.writeFreeForm({texts::strainVectorCaption});
     }
-    writeVector(v.w);
+    writeVector(v.vector);
     results_.writeFreeForm({});
     if (stress_) {
       results_.writeFreeForm({texts::stressesActingOnPlane});
-      writeStress(texts::stressMagnitude, v.m);
-      writeStress(texts::normalStress, v.s);
-      writeStress(texts::shearStress, v.h);
+      writeStress(texts::stressMagnitude, v.magnitude);
+      writeStress(texts::normalStress, v.normal);
+      writeStress(texts::shearStress, v.shear);
     } else {
       results_.writeFreeForm({texts::strainsActingIn});
-      results_.writeFreeForm({texts::strainMagnitude, v.m});
-      results_.writeFreeForm({texts::linearStrain, v.s});
-      writeStrainAngle(v.h, texts::angularStrainFirst);
+      results_.writeFreeForm({texts::strainMagnitude, v.magnitude});
+      results_.writeFreeForm({texts::linearStrain, v.normal});
+      writeStrainAngle(v.shear, texts::angularStrainFirst);
     }
   }
 
@@ -51,17 +51,17 @@ class CaseBlock {
     } else {
       results_.writeFreeForm({texts::vectorOf, wording_.tensorLabel, texts::inDirectionOfE});
     }
-    writeVector(v.w);
+    writeVector(v.vector);
     results_.writeFreeForm({});
     results_.writeFreeForm({});
     if (stress_) {
       results_.writeFreeForm({texts::stressesActingOnPlaneN});
-      writeStress(texts::normalStress, v.s);
-      writeStress(texts::shearStress, v.h);
+      writeStress(texts::normalStress, v.normal);
+      writeStress(texts::shearStress, v.shear);
     } else {
       results_.writeFreeForm({texts::strainsActing});
-      results_.writeFreeForm({linearStrainLabel, v.s});
-      writeStrainAngle(v.h, texts::angularStrain);
+      results_.writeFreeForm({linearStrainLabel, v.normal});
+      writeStrainAngle(v.shear, texts::angularStrain);
     }
   }
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tensor/direction_entry.hpp"
+#include "problem/direction_entry.hpp"
+#include "problem/problem_kind.hpp"
 #include "tensor/directional_analysis.hpp"
 #include "tensor/linear_solve.hpp"
-#include "tensor/problem_kind.hpp"
 #include "textio/record_writer.hpp"
 
 namespace tensor3d {

@@ -29,24 +29,19 @@ void writeConvertedRows(RecordWriter& results, const Tensor3& t) {
 
 }  // namespace
 
-ProblemKind convertTensor(RecordWriter& results, const Tensor3& tensor, ProblemKind kind,
-                          ElasticConstants& elastic, std::string_view convertedLabel,
-                          std::string_view unitsText, Tensor3& converted) {
-  // Taken before the conversion, which may write over the tensor it reads.
-  const float invariant = linearInvariant(tensor);
-  const ProblemKind convertedKind = hookeConversion(tensor, kind, elastic, converted);
-  writeConstants(results, elastic, unitsText);
-  if (kind == stressConverted) {
+void writeElasticBlock(RecordWriter& results, const ConvertedTensor& conversion,
+                       std::string_view convertedLabel, std::string_view unitsText) {
+  writeConstants(results, conversion.elastic, unitsText);
+  if (conversion.quantity == TensorQuantity::Strain) {
     results.writeFreeForm({texts::strainsFromStressesHeading});
     results.writeFreeForm({texts::convertedTensor, convertedLabel});
   } else {
     results.writeFreeForm({texts::stressesFromStrainsHeading});
-    results.writeFreeForm({texts::linearInvariant, invariant});
+    results.writeFreeForm({texts::linearInvariant, conversion.linearInvariant});
     results.writeFreeForm(
         {texts::convertedTensor, convertedLabel, texts::openParen, unitsText, texts::closeParen});
   }
-  writeConvertedRows(results, converted);
-  return convertedKind;
+  writeConvertedRows(results, conversion.tensor);
 }
 
 }  // namespace tensor3d

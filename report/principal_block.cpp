@@ -59,13 +59,11 @@ void writeAngles(RecordWriter& results, const PrincipalResult& result, bool stra
   }
 }
 
-// This record tests for the stress kinds while the rest of the block tests
-// for the strain kinds; outside kinds 1 to 4 the two wordings mix.
-void writeExtremeShear(RecordWriter& results, const PrincipalResult& result, ProblemKind kind,
+void writeExtremeShear(RecordWriter& results, const PrincipalResult& result, bool strain,
                        std::string_view unitsText) {
   const float tau = extremeShear(result);
   results.writeFreeForm({});
-  if (isStressKind(kind)) {
+  if (!strain) {
     results.writeFreeForm({texts::extremeStress, texts::extremeStressMax, tau, texts::openParen,
                            unitsText, texts::closeParen});
   } else {
@@ -86,10 +84,10 @@ void writePolynomial(RecordWriter& results, const Tensor3& tensor) {
 
 void writePrincipalValues(RecordWriter& results, const PrincipalResult& result, ProblemKind kind,
                           std::string_view tensorLabel, std::string_view unitsText) {
-  const bool strain = isStrainKind(kind);
+  const bool strain = !isStressKind(kind);
   writeValuesAndCosines(results, result, strain, tensorLabel);
   writeAngles(results, result, strain, unitsText);
-  writeExtremeShear(results, result, kind, unitsText);
+  writeExtremeShear(results, result, strain, unitsText);
   results.writeFreeForm({});
   results.writeFreeForm({texts::separator});
 }

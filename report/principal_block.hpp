@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "problem/problem_kind.hpp"
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
-#include "tensor/problem_kind.hpp"
 #include "textio/record_writer.hpp"
 
 namespace tensor3d {

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "problem/direction_entry.hpp"
 #include "problem/problem_data.hpp"
-#include "tensor/direction_entry.hpp"
-#include "tensor/problem_kind.hpp"
+#include "problem/problem_kind.hpp"
 #include "textio/record_writer.hpp"
 
 namespace tensor3d {

@@ -3,19 +3,12 @@
 namespace tensor3d {
 namespace {
 
-// Every vector is analysed with fresh zeroed work matrices.
-VectorAnalysis analyse(const Matrix10& tensor, const std::array<float, 3>& u) {
-  Matrix10 vectorMatrix;
-  Matrix10 productMatrix;
-  return analyseVector(tensor, u, vectorMatrix, productMatrix);
-}
-
 // Expresses e in the principal axes: Q x = e. The solve replaces its
 // coefficient matrix by the inverse, so Q is copied in afresh every time.
 LinearSolveStatus toPrincipalAxes(const PrincipalResult& principal, const std::array<float, 3>& e,
                                   std::array<float, 3>& x) {
-  Matrix20 coefficients;
-  Matrix20 rightHandSide;
+  LinearSystemMatrix coefficients;
+  LinearSystemMatrix rightHandSide;
   for (int r = 1; r <= 3; ++r) {
     for (int k = 1; k <= 3; ++k) coefficients(r, k) = principal.cosines[r - 1][k - 1];
     rightHandSide(r, 1) = e[r - 1];
@@ -27,21 +20,21 @@ LinearSolveStatus toPrincipalAxes(const PrincipalResult& principal, const std::a
 
 }  // namespace
 
-DirectionAnalysis analyseEntry(const DirectionEntry& entry, const Tensor3& tensor,
-                               const PrincipalResult& principal) {
+DirectionAnalysis analyseDirection(DirectionFrame frame, const std::array<float, 3>& unitVector,
+                                   const Tensor3& tensor, const PrincipalResult& principal) {
   DirectionAnalysis result;
-  result.frame = frameOf(entry);
-  const std::array<float, 3>& e = entry.unitVector;
+  result.frame = frame;
+  const std::array<float, 3>& e = unitVector;
   switch (result.frame) {
     case DirectionFrame::General:
-      result.general = analyse(tensor, e);
+      result.general = analyseVector(tensor, e);
       result.toPrincipalAxes = toPrincipalAxes(principal, e, result.principalAxes);
       if (result.toPrincipalAxes == LinearSolveStatus::Singular) return result;
       break;
     case DirectionFrame::Principal: result.principalAxes = e; break;
     case DirectionFrame::Other: return result;
   }
-  result.principal = analyse(principal.principalTensor, result.principalAxes);
+  result.principal = analyseVector(principal.principalTensor, result.principalAxes);
   return result;
 }
 

@@ -5,13 +5,15 @@
 
 #include <array>
 
-#include "tensor/direction_entry.hpp"
 #include "tensor/linear_solve.hpp"
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
 #include "tensor/vector_analysis.hpp"
 
 namespace tensor3d {
+
+// The axes a direction is given in; Other has no analysis.
+enum class DirectionFrame { General, Principal, Other };
 
 // The numbers of one entry's "Caso" block. Frame Other has none.
 struct DirectionAnalysis {
@@ -28,7 +30,8 @@ struct DirectionAnalysis {
   VectorAnalysis principal;
 };
 
-DirectionAnalysis analyseEntry(const DirectionEntry& entry, const Tensor3& tensor,
-                               const PrincipalResult& principal);
+// `unitVector` is the direction e, given in `frame`.
+DirectionAnalysis analyseDirection(DirectionFrame frame, const std::array<float, 3>& unitVector,
+                                   const Tensor3& tensor, const PrincipalResult& principal);
 
 }  // namespace tensor3d

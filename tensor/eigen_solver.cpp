@@ -74,17 +74,18 @@ bool jacobi(Matrix10& a, std::int32_t n, std::array<float, 10>& d, Matrix10& v) 
     z[k - 1] = 0.0f;
   }
   for (std::int32_t sweep = 1; sweep <= sweepLimit; ++sweep) {
-    const float sm = offDiagonalSum(a, n);
-    if (sm == 0.0f) return true;
-    const float tresh =
-        sweep <= lastThresholdSweep ? (sm * thresholdFactor) / static_cast<float>(n * n) : 0.0f;
+    const float offDiagonal = offDiagonalSum(a, n);
+    if (offDiagonal == 0.0f) return true;
+    const float threshold = sweep <= lastThresholdSweep
+                                ? (offDiagonal * thresholdFactor) / static_cast<float>(n * n)
+                                : 0.0f;
     for (std::int32_t p = 1; p < n; ++p) {
       for (std::int32_t q = p + 1; q <= n; ++q) {
         const float g = negligibilityFactor * std::fabs(a(p, q));
         if (sweep >= firstNegligibleSweep && std::fabs(d[p - 1]) + g == std::fabs(d[p - 1]) &&
             std::fabs(d[q - 1]) + g == std::fabs(d[q - 1])) {
           a(p, q) = 0.0f;
-        } else if (std::fabs(a(p, q)) > tresh) {
+        } else if (std::fabs(a(p, q)) > threshold) {
           rotate(a, n, p, q, g, d, z, v);
         }
       }

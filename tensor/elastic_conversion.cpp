@@ -15,14 +15,17 @@ void fillSymmetric(Tensor3& t, float t11, float t22, float t33, float t12, float
   t(3, 2) = t23;
 }
 
+float linearInvariant(const Tensor3& t) { return (t(1, 1) + t(2, 2)) + t(3, 3); }
+
+float lameLambda(const ElasticConstants& elastic) {
+  const float nu = elastic.nu;
+  return (elastic.E * nu) / ((1.0f + nu) * ((1.0f - nu) - nu));
+}
+
 }  // namespace
 
 void deriveModuli(ElasticConstants& elastic) {
   elastic.G = elastic.E / ((elastic.nu + 1.0f) * 2.0f);
-}
-
-float linearInvariant(const Tensor3& strains) {
-  return (strains(1, 1) + strains(2, 2)) + strains(3, 3);
 }
 
 void stressesFromStrains(const Tensor3& strains, const ElasticConstants& elastic,
@@ -47,20 +50,20 @@ void strainsFromStresses(const Tensor3& stresses, const ElasticConstants& elasti
                 (stresses(1, 3) * 0.5f) * rG, (stresses(2, 3) * 0.5f) * rG);
 }
 
-void deriveLambda(ElasticConstants& elastic) {
-  const float nu = elastic.nu;
-  elastic.lambda = (elastic.E * nu) / ((1.0f + nu) * ((1.0f - nu) - nu));
-}
-
-ProblemKind hookeConversion(const Tensor3& tensor, ProblemKind kind, ElasticConstants& elastic,
-                            Tensor3& converted) {
-  deriveLambda(elastic);
-  if (kind == stressConverted) {
-    strainsFromStresses(tensor, elastic, converted);
-    return strainOnly;
+ConvertedTensor convertTensor(const Tensor3& tensor, TensorQuantity given,
+                              const ElasticConstants& elastic) {
+  ConvertedTensor result;
+  result.elastic = elastic;
+  result.elastic.lambda = lameLambda(elastic);
+  result.linearInvariant = linearInvariant(tensor);
+  if (given == TensorQuantity::Stress) {
+    strainsFromStresses(tensor, result.elastic, result.tensor);
+    result.quantity = TensorQuantity::Strain;
+  } else {
+    stressesFromStrains(tensor, result.elastic, result.tensor);
+    result.quantity = TensorQuantity::Stress;
   }
-  stressesFromStrains(tensor, elastic, converted);
-  return stressOnly;
+  return result;
 }
 
 }  // namespace tensor3d

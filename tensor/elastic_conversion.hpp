@@ -2,10 +2,8 @@
 // stresses.
 #pragma once
 
-#include <string_view>
-
 #include "tensor/matrix10.hpp"
-#include "tensor/problem_kind.hpp"
+#include "tensor/tensor_quantity.hpp"
 
 namespace tensor3d {
 
@@ -16,11 +14,9 @@ struct ElasticConstants {
   float lambda = 0.0f;
 };
 
-// Derives the shear modulus G from E and nu, as soon as they are read.
+// Derives the moduli that are known as soon as E and nu are read: the shear
+// modulus G. Lame's lambda is derived by the conversion alone.
 void deriveModuli(ElasticConstants& elastic);
-
-// The volume strain (e11 + e22) + e33 of a strain tensor.
-float linearInvariant(const Tensor3& strains);
 
 // The conversions read the diagonal and upper triangle only and fill both
 // triangles of the 3x3 block of their result, which may be the input itself.
@@ -31,13 +27,17 @@ void stressesFromStrains(const Tensor3& strains, const ElasticConstants& elastic
 void strainsFromStresses(const Tensor3& stresses, const ElasticConstants& elastic,
                          Tensor3& strains);
 
-// Lame's lambda from E and nu, as the conversion derives it.
-void deriveLambda(ElasticConstants& elastic);
+struct ConvertedTensor {
+  Tensor3 tensor;             // symmetric, in its leading 3x3 block
+  TensorQuantity quantity{};  // strains after stresses, stresses after strains
+  ElasticConstants elastic;   // the constants given, with lambda derived
+  // (t11 + t22) + t33 of the tensor given: the volume strain of strains.
+  float linearInvariant = 0.0f;
+};
 
-// Derives lambda, converts `tensor` of `kind` (3: stresses, any other: strains)
-// into `converted` (symmetric, in its leading 3x3 block) and returns the kind
-// of the converted tensor: 2 after kind 3, 1 otherwise. G must be derived.
-ProblemKind hookeConversion(const Tensor3& tensor, ProblemKind kind, ElasticConstants& elastic,
-                            Tensor3& converted);
+// Converts `tensor`, which holds `given`, with the constants `elastic`, whose
+// G must be derived.
+ConvertedTensor convertTensor(const Tensor3& tensor, TensorQuantity given,
+                              const ElasticConstants& elastic);
 
 }  // namespace tensor3d

@@ -7,9 +7,9 @@
 
 namespace tensor3d {
 
-// n x m storage with a leading dimension of 20: element (i, j) at
-// (i - 1) + 20 * (j - 1).
-struct Matrix20 {
+// The coefficients or the right-hand sides of a linear system, n x m, stored
+// with a leading dimension of 20: element (i, j) at (i - 1) + 20 * (j - 1).
+struct LinearSystemMatrix {
   std::array<float, 400> elements{};
 
   float& operator()(int i, int j) { return elements[(i - 1) + 20 * (j - 1)]; }
@@ -22,6 +22,6 @@ enum class LinearSolveStatus { Solved, Singular };
 // pivot below the singularity threshold stops the elimination where it
 // stands and gives Singular; a and b are then partly reduced.
 [[nodiscard]] LinearSolveStatus gaussJordanSolve(const std::int32_t& n, const std::int32_t& m,
-                                                 Matrix20& a, Matrix20& b);
+                                                 LinearSystemMatrix& a, LinearSystemMatrix& b);
 
 }  // namespace tensor3d

@@ -9,16 +9,17 @@
 namespace tensor3d {
 
 struct VectorAnalysis {
-  std::array<float, 3> w{};  // M u
-  float q = 0.0f;            // squared length of w
-  float m = 0.0f;            // length of w
-  float s = 0.0f;            // component of w along u
-  float h = 0.0f;            // component of w across u
+  std::array<float, 3> vector{};  // M u: the stress vector, or the strain vector
+  float squaredLength = 0.0f;     // of the vector
+  float magnitude = 0.0f;         // the vector's length
+  float normal = 0.0f;            // its component along u: normal stress, linear strain
+  float shear = 0.0f;             // its component across u: shear stress, angular strain
 };
 
-// The vector matrix and the product matrix are the caller's work storage:
-// u goes into column 1 of the first, M u arrives in column 1 of the second.
-VectorAnalysis analyseVector(const Matrix10& tensor, const std::array<float, 3>& u,
-                             Matrix10& vectorMatrix, Matrix10& productMatrix);
+// The components divided by their length ((x*x + y*y) + z*z, square-rooted);
+// a zero vector gives NaN components, unguarded.
+std::array<float, 3> unitVectorOf(const std::array<float, 3>& components);
+
+VectorAnalysis analyseVector(const Matrix10& tensor, const std::array<float, 3>& u);
 
 }  // namespace tensor3d

@@ -43,8 +43,10 @@ class DirectionBlock : public ::testing::Test {
   std::string block(std::int32_t number, const DirectionEntry& entry) {
     testing::MemorySink sink;
     RecordWriter writer(sink);
-    const LinearSolveStatus status = writeCaseBlock(
-        writer, number, entry, analyseEntry(entry, tensor_, principal_), {kind_, label(), units});
+    const DirectionAnalysis analysis =
+        analyseDirection(frameOf(entry), entry.unitVector, tensor_, principal_);
+    const LinearSolveStatus status =
+        writeCaseBlock(writer, number, entry, analysis, {kind_, label(), units});
     EXPECT_EQ(status, LinearSolveStatus::Solved);
     return sink.bytes();
   }

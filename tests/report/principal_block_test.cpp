@@ -125,19 +125,13 @@ TEST(PrincipalBlock, PolynomialKeepsItsGrouping) {
   }
 }
 
-// Kinds 3 and 4 word the block as kinds 1 and 2. Outside 1 to 4 the values
-// take the stress wording and the extreme record the strain wording.
+// Kinds 3 and 4 word the block as kinds 1 and 2.
 TEST(PrincipalBlock, WordingFollowsTheKind) {
   const Tensor3 t = tensorOf({{{4, 1, 0}, {1, 3, 0}, {0, 0, -2}}});
   EXPECT_EQ(principalBlock(t, 3, stress, "MPa       ").bytes,
             principalBlock(t, 1, stress, "MPa       ").bytes);
   EXPECT_EQ(principalBlock(t, 4, strain, "MPa       ").bytes,
             principalBlock(t, 2, strain, "MPa       ").bytes);
-  const std::string odd = principalBlock(t, 0, stress, "MPa       ").bytes;
-  EXPECT_NE(odd.find("    S1           S2          S3     \r\n"), std::string::npos);
-  EXPECT_NE(odd.find("(MPa     )  EN LA DIRECCION"), std::string::npos);
-  EXPECT_NE(odd.find(" DEFORMACI\xD3N ANGULAR MAX"), std::string::npos);
-  EXPECT_EQ(odd.find("CORTARTE"), std::string::npos);
 }
 
 TEST(PrincipalBlock, ReadsOnlyTheUpperTriangleAndLeavesTheTensorIntact) {

@@ -16,7 +16,7 @@ class ReportEchoTest : public ::testing::Test {
     DirectionEntry made;
     std::copy(frame.begin(), frame.end(), made.frame.begin());
     made.components = {x, y, z};
-    formUnitVector(made);
+    made.unitVector = unitVectorOf(made.components);
     return made;
   }
 

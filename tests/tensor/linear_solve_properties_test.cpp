@@ -78,8 +78,8 @@ TEST(GaussJordanProperties, WellConditionedSystemsAreSolvedToSinglePrecision) {
   for (int index = 0; index < caseCount; ++index) {
     const Matrix3d coefficients = generator.matrix();
     const std::array<double, 3> rhs = generator.rightHandSide();
-    Matrix20 a;
-    Matrix20 b;
+    LinearSystemMatrix a;
+    LinearSystemMatrix b;
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) a(i + 1, j + 1) = static_cast<float>(coefficients[i][j]);
       b(i + 1, 1) = static_cast<float>(rhs[i]);

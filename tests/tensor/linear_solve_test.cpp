@@ -20,14 +20,14 @@ constexpr float outside = -3.5f;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 // Sentinels everywhere, so that a write outside the leading blocks shows.
-Matrix20 filled() {
-  Matrix20 m;
+LinearSystemMatrix filled() {
+  LinearSystemMatrix m;
   m.elements.fill(outside);
   return m;
 }
 
-Matrix20 squareFromRows(const std::vector<std::vector<float>>& rows) {
-  Matrix20 m = filled();
+LinearSystemMatrix squareFromRows(const std::vector<std::vector<float>>& rows) {
+  LinearSystemMatrix m = filled();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = 0; j < rows[i].size(); ++j) {
       m(static_cast<int>(i + 1), static_cast<int>(j + 1)) = rows[i][j];
@@ -36,8 +36,8 @@ Matrix20 squareFromRows(const std::vector<std::vector<float>>& rows) {
   return m;
 }
 
-Matrix20 column(const std::vector<float>& values) {
-  Matrix20 m = filled();
+LinearSystemMatrix column(const std::vector<float>& values) {
+  LinearSystemMatrix m = filled();
   for (std::size_t i = 0; i < values.size(); ++i) m(static_cast<int>(i + 1), 1) = values[i];
   return m;
 }
@@ -45,7 +45,8 @@ Matrix20 column(const std::vector<float>& values) {
 class GaussJordan : public ::testing::Test {
  protected:
   // The solve, with what it showed on the console, which must be nothing.
-  LinearSolveStatus solve(std::int32_t n, std::int32_t m, Matrix20& a, Matrix20& b) {
+  LinearSolveStatus solve(std::int32_t n, std::int32_t m, LinearSystemMatrix& a,
+                          LinearSystemMatrix& b) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const LinearSolveStatus status = gaussJordanSolve(n, m, a, b);
@@ -67,8 +68,8 @@ class GaussJordanSolvable : public GaussJordan, public ::testing::WithParamInter
 
 TEST_P(GaussJordanSolvable, GivesInverseAndSolutionExactlyAndNothingElse) {
   const Solvable& example = GetParam();
-  Matrix20 a = squareFromRows(example.a);
-  Matrix20 b = column(example.b);
+  LinearSystemMatrix a = squareFromRows(example.a);
+  LinearSystemMatrix b = column(example.b);
   EXPECT_EQ(solve(3, 1, a, b), LinearSolveStatus::Solved);
   EXPECT_EQ(a.elements, squareFromRows(example.inverse).elements);
   EXPECT_EQ(b.elements, column(example.x).elements);
@@ -120,10 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, GaussJordanSolvable, ::testing::ValuesIn(solv
                          });
 
 TEST_F(GaussJordan, OrderZeroTouchesNothing) {
-  Matrix20 a = squareFromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}});
-  Matrix20 b = column({1, 2, 3});
-  const Matrix20 aBefore = a;
-  const Matrix20 bBefore = b;
+  LinearSystemMatrix a = squareFromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}});
+  LinearSystemMatrix b = column({1, 2, 3});
+  const LinearSystemMatrix aBefore = a;
+  const LinearSystemMatrix bBefore = b;
   EXPECT_EQ(solve(0, 1, a, b), LinearSolveStatus::Solved);
   EXPECT_EQ(a.elements, aBefore.elements);
   EXPECT_EQ(b.elements, bBefore.elements);
@@ -131,8 +132,8 @@ TEST_F(GaussJordan, OrderZeroTouchesNothing) {
 
 TEST_F(GaussJordan, NoRightHandSideStillInverts) {
   for (const std::int32_t m : {0, -1}) {
-    Matrix20 a = squareFromRows({{2, 0, 0}, {0, 4, 0}, {0, 0, 8}});
-    Matrix20 b = filled();
+    LinearSystemMatrix a = squareFromRows({{2, 0, 0}, {0, 4, 0}, {0, 0, 8}});
+    LinearSystemMatrix b = filled();
     b(1, 1) = nan;
     EXPECT_EQ(solve(3, m, a, b), LinearSolveStatus::Solved);
     EXPECT_EQ(a.elements, squareFromRows({{0.5f, 0, 0}, {0, 0.25f, 0}, {0, 0, 0.125f}}).elements);
@@ -142,8 +143,8 @@ TEST_F(GaussJordan, NoRightHandSideStillInverts) {
 }
 
 TEST_F(GaussJordan, NotANumberIsTakenAsPivot) {
-  Matrix20 a = squareFromRows({{1, 0, 0}, {0, 1, 0}, {0, 0, nan}});
-  Matrix20 b = column({1, 2, 3});
+  LinearSystemMatrix a = squareFromRows({{1, 0, 0}, {0, 1, 0}, {0, 0, nan}});
+  LinearSystemMatrix b = column({1, 2, 3});
   EXPECT_EQ(solve(3, 1, a, b), LinearSolveStatus::Solved);
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(std::isnan(b(i, 1))) << "x(" << i << ")";
 }
@@ -156,8 +157,8 @@ struct Singular {
 class GaussJordanSingular : public GaussJordan, public ::testing::WithParamInterface<Singular> {};
 
 TEST_P(GaussJordanSingular, SaysSingularAndShowsNothing) {
-  Matrix20 a = squareFromRows(GetParam().a);
-  Matrix20 b = column({1, 1, 1});
+  LinearSystemMatrix a = squareFromRows(GetParam().a);
+  LinearSystemMatrix b = column({1, 1, 1});
   EXPECT_EQ(solve(3, 1, a, b), LinearSolveStatus::Singular);
 }
 

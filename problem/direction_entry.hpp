@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "tensor/directional_analysis.hpp"
+
 namespace tensor3d {
 
 inline constexpr int maxDirections = 20;
@@ -14,14 +16,9 @@ struct DirectionEntry {
   std::array<float, 3> unitVector{};
 };
 
-// The axes a direction is given in. Only the frame texts "G" and "P" select
-// an analysis; the comparison is byte-wise and case-sensitive, the one-letter
-// text counting as padded with blanks ("g" or "GE" are Other).
-enum class DirectionFrame { General, Principal, Other };
+// Only the frame texts "G" and "P" select an analysis; the comparison is
+// byte-wise and case-sensitive, the one-letter text counting as padded with
+// blanks ("g" or "GE" are Other).
 DirectionFrame frameOf(const DirectionEntry& entry);
-
-// The components divided by their length ((x*x + y*y) + z*z, square-rooted);
-// a zero direction gives NaN components, unguarded.
-void formUnitVector(DirectionEntry& entry);
 
 }  // namespace tensor3d

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "tensor/tensor_quantity.hpp"
+
 namespace tensor3d {
 
 using ProblemKind = std::int32_t;
@@ -17,9 +19,14 @@ inline constexpr ProblemKind strainConverted = 4;
 constexpr bool isStressKind(ProblemKind kind) {
   return kind == stressOnly || kind == stressConverted;
 }
-// Kinds 2 and 4 analyse a strain tensor.
-constexpr bool isStrainKind(ProblemKind kind) {
-  return kind == strainOnly || kind == strainConverted;
+
+constexpr TensorQuantity quantityOf(ProblemKind kind) {
+  return isStressKind(kind) ? TensorQuantity::Stress : TensorQuantity::Strain;
+}
+
+// The kind of a converted tensor, which is never converted again.
+constexpr ProblemKind kindOfConverted(TensorQuantity converted) {
+  return converted == TensorQuantity::Stress ? stressOnly : strainOnly;
 }
 
 // Kinds 3 and 4 carry elastic constants and convert the tensor by Hooke's law.
