@@ -1,6 +1,7 @@
 // Headless Chromium for the page's tests: the system's browser, no network
 // of its own, and a page that records every request it makes and every error
 // its scripts raise.
+const {before, after} = require('node:test');
 const puppeteer = require('puppeteer-core');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -40,4 +41,27 @@ async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height
   return {page, context, requests, errors, downloads};
 }
 
-module.exports = {launchBrowser, openPage, pagePath, pageUrl, repository};
+// One browser for the tests of a file, launched before them and closed after:
+// `shared.browser`.
+function useBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchBrowser();
+  });
+  after(() => shared.browser?.close());
+  return shared;
+}
+
+// One browser and one page for the tests of a file: the fields of a session
+// (see openPage) and `browser`.
+function usePage() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchBrowser();
+    Object.assign(shared, await openPage(shared.browser));
+  });
+  after(() => shared.browser?.close());
+  return shared;
+}
+
+module.exports = {launchBrowser, openPage, useBrowser, usePage, pagePath, pageUrl, repository};

@@ -1,18 +1,12 @@
 // A data file pasted or opened fills the form as the program reads the file:
 // values spread over records, repeat counts, a slash, two commas, quoted
 // texts, frames the program does not compute.
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
-const {launchBrowser, openPage} = require('./browser.js');
+const {usePage} = require('./browser.js');
 const {pasteDataFile} = require('./page-reading.js');
 
-let browser;
-let session;
-before(async () => {
-  browser = await launchBrowser();
-  session = await openPage(browser);
-});
-after(() => browser?.close());
+const session = usePage();
 
 function shownForm(page) {
   return page.evaluate(() => ({

@@ -1,8 +1,8 @@
 // A data file with an error: the page shows the program's own diagnostic and
 // says, in Spanish, which record is at fault and what was expected there.
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
-const {launchBrowser, openPage} = require('./browser.js');
+const {usePage} = require('./browser.js');
 const {runNative} = require('./native-programs.js');
 const {downloadBytes, pasteDataFile} = require('./page-reading.js');
 
@@ -22,13 +22,7 @@ const cases = [
     expected: 'se esperaba la dirección 2'},
 ];
 
-let browser;
-let session;
-before(async () => {
-  browser = await launchBrowser();
-  session = await openPage(browser);
-});
-after(() => browser?.close());
+const session = usePage();
 
 for (const {name, text, expected} of cases) {
   test(`${name}: the diagnostic and the record`, async () => {

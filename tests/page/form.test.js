@@ -1,17 +1,13 @@
 // The form used as a student uses it: typed key by key, decimal commas, a
 // symmetric tensor filled from its upper triangle, directions removed and
 // added, kind 3 with E and nu; and the rosette helper on worked readings.
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
-const {launchBrowser, openPage} = require('./browser.js');
+const {openPage, useBrowser} = require('./browser.js');
 const {assertSameAsPrograms} = require('./native-programs.js');
 const {downloadedFile, textOf, typeInto} = require('./page-reading.js');
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => browser?.close());
+const shared = useBrowser();
 
 async function removeEveryDirection(page) {
   while (await page.$('#lista-direcciones button.quitar')) await page.click('#lista-direcciones button.quitar');
@@ -27,7 +23,7 @@ async function addDirection(page, frame, components) {
 }
 
 test('a kind-3 problem typed in the form writes its data file and gives the program\'s report', async () => {
-  const session = await openPage(browser);
+  const session = await openPage(shared.browser);
   const {page} = session;
   await typeInto(page, '#titulos', 'Placa de acero\nEnsayo del grupo 3, 15 €');
   await page.click('input[name="tipo"][value="3"]');
@@ -76,7 +72,7 @@ const rosetteCases = [
 
 for (const {layout, typed, readings, strains} of rosetteCases) {
   test(`the ${layout} rosette gives the in-plane tensor strains`, async () => {
-    const session = await openPage(browser);
+    const session = await openPage(shared.browser);
     const {page} = session;
     await page.click('input[name="tipo"][value="2"]');
     await page.click('#roseta summary');

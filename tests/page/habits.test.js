@@ -2,25 +2,20 @@
 // width without sideways scrolling, the last problem still there after a
 // reload, the picture as PNG, a printout of report and picture; and
 // screenshots at desktop and phone sizes, left in build/page-screenshots/.
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const {launchBrowser, openPage, repository} = require('./browser.js');
+const {openPage, repository, useBrowser} = require('./browser.js');
 const {textOf, typeInto} = require('./page-reading.js');
 
 const screenshots = path.join(repository, 'build/page-screenshots');
 const sizes = {escritorio: {width: 1280, height: 900}, telefono: {width: 375, height: 740}};
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-  fs.mkdirSync(screenshots, {recursive: true});
-});
-after(() => browser?.close());
+const shared = useBrowser();
 
 test('every field has a label that names it', async () => {
-  const session = await openPage(browser);
+  const session = await openPage(shared.browser);
   await session.page.click('#agregar-direccion');
   const unlabelled = await session.page.$$eval('input, select, textarea', (fields) => fields
     .filter((field) => [...field.labels].every((label) => label.textContent.trim() === ''))
@@ -30,7 +25,7 @@ test('every field has a label that names it', async () => {
 });
 
 test('the keyboard alone adds a direction, fills it and removes it', async () => {
-  const session = await openPage(browser);
+  const session = await openPage(shared.browser);
   const {page} = session;
   const directions = () => page.$$eval('#lista-direcciones > li', (items) => items.length);
   const before = await directions();
@@ -56,7 +51,7 @@ test('the keyboard alone adds a direction, fills it and removes it', async () =>
 });
 
 test('the last problem and yield strength are still there after a reload', async () => {
-  const session = await openPage(browser);
+  const session = await openPage(shared.browser);
   const {page} = session;
   await typeInto(page, '#t22', '-45,5');
   await typeInto(page, '#fluencia', '250');
@@ -73,7 +68,7 @@ test('the last problem and yield strength are still there after a reload', async
 });
 
 test('the picture downloads as a PNG of twice its size', async () => {
-  const session = await openPage(browser);
+  const session = await openPage(shared.browser);
   const {page} = session;
   await page.click('#descargar-png');
   await page.waitForFunction(() => document.getElementById('descargar-png').href.startsWith('blob:'));
@@ -90,7 +85,7 @@ test('the picture downloads as a PNG of twice its size', async () => {
 });
 
 test('a printout shows the report and the picture, not the form', async () => {
-  const session = await openPage(browser);
+  const session = await openPage(shared.browser);
   await session.page.emulateMediaType('print');
   const shown = await session.page.evaluate(() => Object.fromEntries(['problema', 'diagrama', 'informe']
     .map((id) => [id, document.getElementById(id).getClientRects().length > 0])));
@@ -100,7 +95,8 @@ test('a printout shows the report and the picture, not the form', async () => {
 
 for (const [name, viewport] of Object.entries(sizes)) {
   test(`at ${viewport.width} px wide nothing scrolls sideways; screenshot ${name}.png`, async () => {
-    const session = await openPage(browser, {viewport});
+    const session = await openPage(shared.browser, {viewport});
+    fs.mkdirSync(screenshots, {recursive: true});
     await session.page.screenshot({path: path.join(screenshots, `${name}.png`), fullPage: true});
     const overflowing = await session.page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     assert.ok(overflowing <= 0, `the page is ${overflowing} px wider than the screen`);

@@ -4,23 +4,19 @@ const {test, before, after} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const http = require('node:http');
-const {launchBrowser, openPage, pagePath, pageUrl} = require('./browser.js');
+const {openPage, pagePath, pageUrl, useBrowser} = require('./browser.js');
 const {pasteDataFile, typeInto} = require('./page-reading.js');
 
-let browser;
+const shared = useBrowser();
 let server;
 before(async () => {
-  browser = await launchBrowser();
   server = http.createServer((request, response) => {
     response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
     response.end(fs.readFileSync(pagePath));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 });
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+after(() => server?.close());
 
 async function useEverything(page) {
   for (const button of await page.$$('#ejemplos button')) await button.click();
@@ -37,7 +33,7 @@ const origins = {
 
 for (const [origin, url] of Object.entries(origins)) {
   test(`from ${origin}, no request but the page itself`, async () => {
-    const session = await openPage(browser, {url: url()});
+    const session = await openPage(shared.browser, {url: url()});
     await useEverything(session.page);
     assert.deepStrictEqual(session.requests.map((request) => request.slice(0, 200)), [url()]);
     assert.deepStrictEqual(session.errors, []);

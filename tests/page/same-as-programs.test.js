@@ -1,11 +1,11 @@
 // Every bundled example and every valid end-to-end case of tensor3d, opened
 // in the page as a person does: the report behind the download link is the
 // native program's byte for byte, and the picture shown is tensor3d-mohr's.
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const {launchBrowser, openPage, repository} = require('./browser.js');
+const {usePage, repository} = require('./browser.js');
 const {assertSameAsPrograms} = require('./native-programs.js');
 const {pasteDataFile} = require('./page-reading.js');
 
@@ -28,13 +28,7 @@ function validCases() {
   });
 }
 
-let browser;
-let session;
-before(async () => {
-  browser = await launchBrowser();
-  session = await openPage(browser);
-});
-after(() => browser?.close());
+const session = usePage();
 
 for (const example of fs.readdirSync(examplesFolder).filter((name) => name.endsWith('.txt')).sort()) {
   test(`example ${example}, one click`, async () => {
