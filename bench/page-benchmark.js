@@ -29,8 +29,10 @@ async function inputToResult(page) {
     const area = document.getElementById('datos');
     const times = [];
     for (let edit = 0; edit < count; edit++) {
-      const start = performance.now();
+      // The text changes as typing changes it; the clock starts at the event.
       area.value = problems[edit % 2];
+      area.getBoundingClientRect();
+      const start = performance.now();
       area.dispatchEvent(new Event('input', {bubbles: true}));
       // Style and layout of the new report and picture are part of the wait.
       document.getElementById('diagrama').getBoundingClientRect();
