@@ -45,3 +45,28 @@ test('a file cut short fills what it holds and says the form is incomplete', asy
   assert.strictEqual(shown.kind, '2');
   assert.match(await session.page.$eval('#aviso-formulario', (note) => note.textContent), /incompleto/);
 });
+
+// Drops a file of the given bytes on the page, as a file manager does.
+function dropFile(page, name, bytes) {
+  return page.evaluate((fileName, content) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(content)], fileName));
+    document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+  }, name, [...bytes]);
+}
+
+const encodings = [
+  {name: 'UTF-8', bytes: Buffer.from('Sección ñ 15 €\n', 'utf8')},
+  {name: 'Windows-1252', bytes: Buffer.from('Secci\xf3n \xf1 15 \x80\n', 'latin1')},
+];
+
+for (const {name, bytes} of encodings) {
+  test(`a file in ${name} dropped on the page shows its letters and keeps its name`, async () => {
+    const rest = '\n\n\n\n1\nu\nMPa\nt\n1 0 0\n0 2 0\n0 0 3\n0\n';
+    await pasteDataFile(session.page, '');
+    await dropFile(session.page, 'placa ñ.txt', Buffer.concat([bytes, Buffer.from(rest)]));
+    await session.page.waitForFunction(() => document.getElementById('datos').value.startsWith('Secci'));
+    assert.strictEqual(await session.page.$eval('#datos', (area) => area.value), `Sección ñ 15 €\n${rest}`);
+    assert.strictEqual(await session.page.$eval('#descargar-datos', (link) => link.download), 'placa ñ.txt');
+  });
+}
