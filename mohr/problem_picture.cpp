@@ -51,7 +51,7 @@ bool addPanel(Picture& picture, const ProblemData& problem, const Tensor3& tenso
   panel.quantity = isStressKind(kind) ? Quantity::Stress : Quantity::Strain;
   panel.pass = pass;
   panel.unitsText = std::string(unitsTextOf(problem));
-  panel.principal = principal.ordered;
+  panel.principal = {principal.ordered[0], principal.ordered[1], principal.ordered[2]};
   panel.extremeShear = extremeShear(principal);
   if (!std::all_of(panel.principal.begin(), panel.principal.end(), finite) ||
       !finite(panel.extremeShear)) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "tensor/directional_analysis.hpp"
+#include "tensor/real.hpp"
 
 namespace tensor3d {
 
@@ -13,7 +14,7 @@ inline constexpr int maxDirections = 20;
 struct DirectionEntry {
   std::array<char, 10> frame{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   std::array<float, 3> components{};
-  std::array<float, 3> unitVector{};
+  std::array<Real, 3> unitVector{};
 };
 
 // Only the frame texts "G" and "P" select an analysis; the comparison is

@@ -26,7 +26,11 @@ void ProblemDataReader::readProblemHeader(ProblemData& problem) {
   skipRecord();
   Tensor3& tensor = problem.tensor;
   for (int row = 1; row <= 3; ++row) {
-    reader_.read({&tensor(row, 1), &tensor(row, 2), &tensor(row, 3)});
+    // Read as floats, kept as the analysis's reals; a value left out keeps
+    // the one before.
+    std::array<float, 3> values{tensor(row, 1), tensor(row, 2), tensor(row, 3)};
+    reader_.read({&values[0], &values[1], &values[2]});
+    for (int column = 1; column <= 3; ++column) tensor(row, column) = values[column - 1];
   }
 }
 
@@ -42,7 +46,11 @@ void ProblemDataReader::readDirectionEntry(DirectionEntry& entry) {
 
 void ProblemDataReader::readElasticConstants(ElasticConstants& elastic) {
   skipRecord();
-  reader_.read({&elastic.E, &elastic.nu});
+  float E = elastic.E;
+  float nu = elastic.nu;
+  reader_.read({&E, &nu});
+  elastic.E = E;
+  elastic.nu = nu;
 }
 
 }  // namespace tensor3d

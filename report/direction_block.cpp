@@ -74,7 +74,7 @@ class CaseBlock {
     results_.writeFreeForm({});
     results_.writeFreeForm({texts::sameVectorPrincipal});
     if (a.toPrincipalAxes == LinearSolveStatus::Singular) return LinearSolveStatus::Singular;
-    const std::array<float, 3>& x = a.principalAxes;
+    const std::array<Real, 3>& x = a.principalAxes;
     results_.writeFreeForm({texts::vectorInPrincipalAxes});
     results_.writeFreeForm({principalVectorHeading()});
     results_.writeWithLayout(principalAxesLayout, {x[0], x[1], x[2]});
@@ -90,7 +90,7 @@ class CaseBlock {
   }
 
  private:
-  void writeVector(const std::array<float, 3>& w) {
+  void writeVector(const std::array<Real, 3>& w) {
     for (const float component : w) results_.writeFreeForm({component});
   }
 
@@ -98,7 +98,7 @@ class CaseBlock {
     writeValueWithUnits(results_, label, value, wording_.unitsText);
   }
 
-  void writeStrainAngle(float h, std::string_view angularLabel) {
+  void writeStrainAngle(Real h, std::string_view angularLabel) {
     results_.writeFreeForm({texts::thetaStrain, h, angularLabel, 2.0f * h});
   }
 

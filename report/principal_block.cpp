@@ -24,7 +24,7 @@ constexpr LayoutElement stressAngleLayout[] = {layout::fixed(12, 4), layout::tex
 
 void writeValuesAndCosines(RecordWriter& results, const PrincipalResult& result, bool strain,
                            std::string_view tensorLabel) {
-  const std::array<float, 3>& lambda = result.ordered;
+  const std::array<Real, 3>& lambda = result.ordered;
   results.writeFreeForm({});
   results.writeFreeForm({tensorLabel, texts::orderedPrincipals});
   results.writeWithLayout(valuesHeaderLayout,
@@ -34,7 +34,7 @@ void writeValuesAndCosines(RecordWriter& results, const PrincipalResult& result,
       {lambda[0], lambda[1], lambda[2]});
   results.writeFreeForm({texts::cosinesHeading});
   results.writeFreeForm({texts::cosinesColumns});
-  for (const std::array<float, 3>& row : result.cosines) {
+  for (const std::array<Real, 3>& row : result.cosines) {
     results.writeWithLayout(cosinesLayout, {row[0], row[1], row[2]});
   }
   results.writeFreeForm({});
@@ -74,7 +74,7 @@ void writeExtremeShear(RecordWriter& results, const PrincipalResult& result, boo
 }  // namespace
 
 void writePolynomial(RecordWriter& results, const Tensor3& tensor) {
-  const std::array<float, 3> c = characteristicPolynomial(tensor);
+  const std::array<Real, 3> c = characteristicPolynomial(tensor);
   results.writeFreeForm({});
   results.writeFreeForm({texts::principalHeading});
   results.writeFreeForm({texts::polynomialHeading});

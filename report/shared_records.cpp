@@ -10,7 +10,7 @@ constexpr LayoutElement directionLayout[] = {layout::group(3, 3), layout::fixed(
 
 }  // namespace
 
-void writeDirectionRecords(RecordWriter& results, const std::array<float, 3>& direction) {
+void writeDirectionRecords(RecordWriter& results, const std::array<Real, 3>& direction) {
   results.writeWithLayout(directionLayout, {direction[0], texts::letterI, direction[1],
                                             texts::letterJ, direction[2], texts::letterK});
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need (--native: the
 # native build only; --fuzz: the fuzz build only; --lint: the format and lint
-# checks; --package: the packages and their checks; --page: the page and its
-# browser tests). As root it installs what
-# is missing; otherwise it names the command to run.
+# checks; --package: the packages and their checks; --web: the WebAssembly
+# build and its checks; --page: the page and its browser tests). As root it
+# installs what is missing; otherwise it names the command to run.
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine clang-format clang-tidy clang-14 libclang-rt-14-dev
@@ -20,6 +20,10 @@ case "${1:-}" in
   # emscripten for the page the packages carry.
   --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
     lintian man-db cmark-gfm emscripten) ;;
+  # The WebAssembly build needs emscripten and node; its checks compare with
+  # the native build and check pictures as the picture's own cases do.
+  --web) packages=(cmake g++ make libgtest-dev emscripten nodejs python3 librsvg2-bin
+    libxml2-utils) ;;
   # The page (emscripten), the native programs its tests compare with, node
   # with npm for the pinned browser driver, and the browser.
   --page) packages=(cmake g++ make libgtest-dev emscripten nodejs chromium) ;;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and passes every test: the format and lint checks, the native
 # release build, the native build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Windows build run under wine, the page in
-# headless Chromium, and a short fuzzing run. Installs what is missing first.
+# UndefinedBehaviorSanitizer, the Windows build run under wine, the
+# WebAssembly build under node, the page in headless Chromium, and a short
+# fuzzing run. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -27,6 +28,9 @@ wine wineboot --init >/dev/null 2>&1 < /dev/null
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+# The WebAssembly build: node programs, engine module and their comparisons.
+scripts/test-web.sh
+# The page in headless Chromium, against the native programs.
 scripts/test-page.sh
 # The Debian package and the Windows ZIP, built apart and their contents run.
 scripts/package.sh

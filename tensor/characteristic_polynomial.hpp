@@ -5,10 +5,11 @@
 #include <array>
 
 #include "tensor/matrix10.hpp"
+#include "tensor/real.hpp"
 
 namespace tensor3d {
 
 // {I1, -I2, I3}, the three coefficients as the report shows them.
-std::array<float, 3> characteristicPolynomial(const Tensor3& t);
+std::array<Real, 3> characteristicPolynomial(const Tensor3& t);
 
 }  // namespace tensor3d

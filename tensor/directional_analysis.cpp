@@ -5,8 +5,8 @@ namespace {
 
 // Expresses e in the principal axes: Q x = e. The solve replaces its
 // coefficient matrix by the inverse, so Q is copied in afresh every time.
-LinearSolveStatus toPrincipalAxes(const PrincipalResult& principal, const std::array<float, 3>& e,
-                                  std::array<float, 3>& x) {
+LinearSolveStatus toPrincipalAxes(const PrincipalResult& principal, const std::array<Real, 3>& e,
+                                  std::array<Real, 3>& x) {
   LinearSystemMatrix coefficients;
   LinearSystemMatrix rightHandSide;
   for (int r = 1; r <= 3; ++r) {
@@ -20,11 +20,11 @@ LinearSolveStatus toPrincipalAxes(const PrincipalResult& principal, const std::a
 
 }  // namespace
 
-DirectionAnalysis analyseDirection(DirectionFrame frame, const std::array<float, 3>& unitVector,
+DirectionAnalysis analyseDirection(DirectionFrame frame, const std::array<Real, 3>& unitVector,
                                    const Tensor3& tensor, const PrincipalResult& principal) {
   DirectionAnalysis result;
   result.frame = frame;
-  const std::array<float, 3>& e = unitVector;
+  const std::array<Real, 3>& e = unitVector;
   switch (result.frame) {
     case DirectionFrame::General:
       result.general = analyseVector(tensor, e);

@@ -8,6 +8,7 @@
 #include "tensor/linear_solve.hpp"
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
+#include "tensor/real.hpp"
 #include "tensor/vector_analysis.hpp"
 
 namespace tensor3d {
@@ -25,13 +26,13 @@ struct DirectionAnalysis {
   LinearSolveStatus toPrincipalAxes = LinearSolveStatus::Solved;
   // The direction in the principal axes: x with Q x = e for General, e
   // itself for Principal.
-  std::array<float, 3> principalAxes{};
+  std::array<Real, 3> principalAxes{};
   // The principal tensor at that direction.
   VectorAnalysis principal;
 };
 
 // `unitVector` is the direction e, given in `frame`.
-DirectionAnalysis analyseDirection(DirectionFrame frame, const std::array<float, 3>& unitVector,
+DirectionAnalysis analyseDirection(DirectionFrame frame, const std::array<Real, 3>& unitVector,
                                    const Tensor3& tensor, const PrincipalResult& principal);
 
 }  // namespace tensor3d

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tensor/matrix10.hpp"
+#include "tensor/real.hpp"
 
 namespace tensor3d {
 
@@ -14,6 +15,6 @@ namespace tensor3d {
 // the solver's order, column k of v its unit eigenvector. Returns false when
 // 50 sweeps did not converge (NaN in the matrix, in practice); d and v then
 // hold what the last sweep left.
-[[nodiscard]] bool jacobi(Matrix10& a, std::int32_t n, std::array<float, 10>& d, Matrix10& v);
+[[nodiscard]] bool jacobi(Matrix10& a, std::int32_t n, std::array<Real, 10>& d, Matrix10& v);
 
 }  // namespace tensor3d

@@ -3,7 +3,7 @@
 namespace tensor3d {
 namespace {
 
-void fillSymmetric(Tensor3& t, float t11, float t22, float t33, float t12, float t13, float t23) {
+void fillSymmetric(Tensor3& t, Real t11, Real t22, Real t33, Real t12, Real t13, Real t23) {
   t(1, 1) = t11;
   t(2, 2) = t22;
   t(3, 3) = t33;
@@ -15,10 +15,10 @@ void fillSymmetric(Tensor3& t, float t11, float t22, float t33, float t12, float
   t(3, 2) = t23;
 }
 
-float linearInvariant(const Tensor3& t) { return (t(1, 1) + t(2, 2)) + t(3, 3); }
+Real linearInvariant(const Tensor3& t) { return (t(1, 1) + t(2, 2)) + t(3, 3); }
 
-float lameLambda(const ElasticConstants& elastic) {
-  const float nu = elastic.nu;
+Real lameLambda(const ElasticConstants& elastic) {
+  const Real nu = elastic.nu;
   return (elastic.E * nu) / ((1.0f + nu) * ((1.0f - nu) - nu));
 }
 
@@ -30,8 +30,8 @@ void deriveModuli(ElasticConstants& elastic) {
 
 void stressesFromStrains(const Tensor3& strains, const ElasticConstants& elastic,
                          Tensor3& stresses) {
-  const float w = elastic.G + elastic.G;
-  const float p = elastic.lambda * linearInvariant(strains);
+  const Real w = elastic.G + elastic.G;
+  const Real p = elastic.lambda * linearInvariant(strains);
   fillSymmetric(stresses, strains(1, 1) * w + p, strains(2, 2) * w + p, strains(3, 3) * w + p,
                 strains(1, 2) * w, strains(1, 3) * w, strains(2, 3) * w);
 }
@@ -39,12 +39,12 @@ void stressesFromStrains(const Tensor3& strains, const ElasticConstants& elastic
 // Products by the reciprocals, not divisions: the last digits depend on it.
 void strainsFromStresses(const Tensor3& stresses, const ElasticConstants& elastic,
                          Tensor3& strains) {
-  const float rE = 1.0f / elastic.E;
-  const float rG = 1.0f / elastic.G;
-  const float nu = elastic.nu;
-  const float s11 = stresses(1, 1);
-  const float s22 = stresses(2, 2);
-  const float s33 = stresses(3, 3);
+  const Real rE = 1.0f / elastic.E;
+  const Real rG = 1.0f / elastic.G;
+  const Real nu = elastic.nu;
+  const Real s11 = stresses(1, 1);
+  const Real s22 = stresses(2, 2);
+  const Real s33 = stresses(3, 3);
   fillSymmetric(strains, (s11 - (s22 + s33) * nu) * rE, (s22 - (s11 + s33) * nu) * rE,
                 (s33 - (s11 + s22) * nu) * rE, (stresses(1, 2) * 0.5f) * rG,
                 (stresses(1, 3) * 0.5f) * rG, (stresses(2, 3) * 0.5f) * rG);

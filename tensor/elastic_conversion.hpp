@@ -3,15 +3,16 @@
 #pragma once
 
 #include "tensor/matrix10.hpp"
+#include "tensor/real.hpp"
 #include "tensor/tensor_quantity.hpp"
 
 namespace tensor3d {
 
 struct ElasticConstants {
-  float E = 0.0f;
-  float nu = 0.0f;
-  float G = 0.0f;
-  float lambda = 0.0f;
+  Real E = 0.0f;
+  Real nu = 0.0f;
+  Real G = 0.0f;
+  Real lambda = 0.0f;
 };
 
 // Derives the moduli that are known as soon as E and nu are read: the shear
@@ -32,7 +33,7 @@ struct ConvertedTensor {
   TensorQuantity quantity{};  // strains after stresses, stresses after strains
   ElasticConstants elastic;   // the constants given, with lambda derived
   // (t11 + t22) + t33 of the tensor given: the volume strain of strains.
-  float linearInvariant = 0.0f;
+  Real linearInvariant = 0.0f;
 };
 
 // Converts `tensor`, which holds `given`, with the constants `elastic`, whose

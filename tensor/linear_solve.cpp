@@ -8,17 +8,17 @@ namespace tensor3d {
 namespace {
 
 // The single-precision value nearest to 1e-8.
-constexpr float singularityThreshold = 1.0e-8f;
+constexpr Real singularityThreshold = 1.0e-8f;
 
 // The pivot bookkeeping of one solve, held as reals that carry whole numbers;
 // row and column numbers are read back by truncation.
 struct PivotBook {
-  std::array<float, 20> flags{};
-  std::array<float, 20> rows{};
-  std::array<float, 20> columns{};
+  std::array<Real, 20> flags{};
+  std::array<Real, 20> rows{};
+  std::array<Real, 20> columns{};
 };
 
-std::int32_t wholeNumber(float value) { return static_cast<std::int32_t>(value); }
+std::int32_t wholeNumber(Real value) { return static_cast<std::int32_t>(value); }
 
 struct Pivot {
   std::int32_t row = 0;
@@ -30,12 +30,12 @@ struct Pivot {
 // magnitudes wins and a NaN is always taken.
 Pivot searchPivot(std::int32_t n, const LinearSystemMatrix& a, const PivotBook& book) {
   Pivot pivot;
-  float big = 0.0f;
+  Real big = 0.0f;
   for (std::int32_t j = 1; j <= n; ++j) {
     if (book.flags[j - 1] == 1.0f) continue;
     for (std::int32_t l = 1; l <= n; ++l) {
       if (book.flags[l - 1] == 1.0f) continue;
-      if (!(std::fabs(big) > std::fabs(a(j, l)))) {
+      if (!(absolute(big) > absolute(a(j, l)))) {
         big = a(j, l);
         pivot = {j, l};
       }
@@ -61,9 +61,9 @@ LinearSolveStatus gaussJordanSolve(const std::int32_t& n, const std::int32_t& m,
   PivotBook book;
   for (std::int32_t k = 1; k <= n; ++k) {
     const Pivot pivot = searchPivot(n, a, book);
-    const float p = a(pivot.row, pivot.column);
+    const Real p = a(pivot.row, pivot.column);
     // A NaN fails this test and goes on into the elimination.
-    if (std::fabs(p) < singularityThreshold) return LinearSolveStatus::Singular;
+    if (absolute(p) < singularityThreshold) return LinearSolveStatus::Singular;
     book.rows[k - 1] = static_cast<float>(pivot.row);
     book.columns[k - 1] = static_cast<float>(pivot.column);
     const std::int32_t c = pivot.column;
@@ -78,7 +78,7 @@ LinearSolveStatus gaussJordanSolve(const std::int32_t& n, const std::int32_t& m,
     for (std::int32_t l = 1; l <= m; ++l) b(c, l) = b(c, l) / p;
     for (std::int32_t j = 1; j <= n; ++j) {
       if (j == c) continue;
-      const float f = a(j, c);
+      const Real f = a(j, c);
       a(j, c) = 0.0f;
       for (std::int32_t l = 1; l <= n; ++l) a(j, l) = a(j, l) - a(c, l) * f;
       for (std::int32_t l = 1; l <= m; ++l) b(j, l) = b(j, l) - b(c, l) * f;

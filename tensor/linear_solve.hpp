@@ -5,15 +5,17 @@
 #include <array>
 #include <cstdint>
 
+#include "tensor/real.hpp"
+
 namespace tensor3d {
 
 // The coefficients or the right-hand sides of a linear system, n x m, stored
 // with a leading dimension of 20: element (i, j) at (i - 1) + 20 * (j - 1).
 struct LinearSystemMatrix {
-  std::array<float, 400> elements{};
+  std::array<Real, 400> elements{};
 
-  float& operator()(int i, int j) { return elements[(i - 1) + 20 * (j - 1)]; }
-  float operator()(int i, int j) const { return elements[(i - 1) + 20 * (j - 1)]; }
+  Real& operator()(int i, int j) { return elements[(i - 1) + 20 * (j - 1)]; }
+  Real operator()(int i, int j) const { return elements[(i - 1) + 20 * (j - 1)]; }
 };
 
 enum class LinearSolveStatus { Solved, Singular };

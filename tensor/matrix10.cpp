@@ -7,7 +7,7 @@ void matrixProduct(const Matrix10& a, const std::int32_t& rows, const std::int32
   for (std::int32_t i = 1; i <= rows; ++i) {
     for (std::int32_t j = 1; j <= cols; ++j) {
       // A plain left-to-right float sum: the report's last digits depend on it.
-      float sum = 0.0f;
+      Real sum = 0.0f;
       for (std::int32_t k = 1; k <= inner; ++k) sum = sum + a(i, k) * b(k, j);
       c(i, j) = sum;
     }

@@ -5,13 +5,15 @@
 #include <array>
 #include <cstdint>
 
+#include "tensor/real.hpp"
+
 namespace tensor3d {
 
 struct Matrix10 {
-  std::array<float, 100> elements{};
+  std::array<Real, 100> elements{};
 
-  float& operator()(int i, int j) { return elements[(i - 1) + 10 * (j - 1)]; }
-  float operator()(int i, int j) const { return elements[(i - 1) + 10 * (j - 1)]; }
+  Real& operator()(int i, int j) { return elements[(i - 1) + 10 * (j - 1)]; }
+  Real operator()(int i, int j) const { return elements[(i - 1) + 10 * (j - 1)]; }
 };
 
 // A 3x3 tensor held in the leading block of a Matrix10.

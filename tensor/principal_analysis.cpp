@@ -25,7 +25,7 @@ bool solvePrincipal(const Tensor3& tensor, PrincipalResult& result) {
   return converged;
 }
 
-float extremeShear(const PrincipalResult& result) {
+Real extremeShear(const PrincipalResult& result) {
   return (result.ordered[0] - result.ordered[2]) * 0.5f;
 }
 

@@ -5,16 +5,17 @@
 
 #include "tensor/matrix10.hpp"
 #include "tensor/principal_order.hpp"
+#include "tensor/real.hpp"
 
 namespace tensor3d {
 
 struct PrincipalResult {
-  std::array<float, 10> eigenvalues{};            // d, in the solver's order
-  Matrix10 directions;                            // v, column k for d(k)
-  OrderTriple order{};                            // indices into d: largest, middle, smallest
-  std::array<float, 3> ordered{};                 // lambda1 >= lambda2 >= lambda3
-  std::array<std::array<float, 3>, 3> cosines{};  // cosines[r - 1][k - 1] = Q(r, k)
-  Matrix10 principalTensor;                       // diag(lambda1, lambda2, lambda3)
+  std::array<Real, 10> eigenvalues{};            // d, in the solver's order
+  Matrix10 directions;                           // v, column k for d(k)
+  OrderTriple order{};                           // indices into d: largest, middle, smallest
+  std::array<Real, 3> ordered{};                 // lambda1 >= lambda2 >= lambda3
+  std::array<std::array<Real, 3>, 3> cosines{};  // cosines[r - 1][k - 1] = Q(r, k)
+  Matrix10 principalTensor;                      // diag(lambda1, lambda2, lambda3)
 };
 
 // Fills `result` from the diagonal and upper triangle of `tensor`, which it
@@ -23,6 +24,6 @@ struct PrincipalResult {
 [[nodiscard]] bool solvePrincipal(const Tensor3& tensor, PrincipalResult& result);
 
 // The extreme shear stress or angular strain, (lambda1 - lambda3) / 2.
-float extremeShear(const PrincipalResult& result);
+Real extremeShear(const PrincipalResult& result);
 
 }  // namespace tensor3d

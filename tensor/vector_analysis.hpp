@@ -5,21 +5,22 @@
 #include <array>
 
 #include "tensor/matrix10.hpp"
+#include "tensor/real.hpp"
 
 namespace tensor3d {
 
 struct VectorAnalysis {
-  std::array<float, 3> vector{};  // M u: the stress vector, or the strain vector
-  float squaredLength = 0.0f;     // of the vector
-  float magnitude = 0.0f;         // the vector's length
-  float normal = 0.0f;            // its component along u: normal stress, linear strain
-  float shear = 0.0f;             // its component across u: shear stress, angular strain
+  std::array<Real, 3> vector{};  // M u: the stress vector, or the strain vector
+  Real squaredLength = 0.0f;     // of the vector
+  Real magnitude = 0.0f;         // the vector's length
+  Real normal = 0.0f;            // its component along u: normal stress, linear strain
+  Real shear = 0.0f;             // its component across u: shear stress, angular strain
 };
 
 // The components divided by their length ((x*x + y*y) + z*z, square-rooted);
 // a zero vector gives NaN components, unguarded.
-std::array<float, 3> unitVectorOf(const std::array<float, 3>& components);
+std::array<Real, 3> unitVectorOf(const std::array<float, 3>& components);
 
-VectorAnalysis analyseVector(const Matrix10& tensor, const std::array<float, 3>& u);
+VectorAnalysis analyseVector(const Matrix10& tensor, const std::array<Real, 3>& u);
 
 }  // namespace tensor3d

@@ -28,7 +28,10 @@
 #   address-space-limit
 #                    the largest address space the program may take, in KiB
 #                    (ulimit -v); not applied to a program built with a
-#                    sanitizer, whose shadow memory alone is far larger
+#                    sanitizer, whose shadow memory alone is far larger, nor
+#                    to a program that node runs
+#   node-skip        the reason why the case cannot run as a node program
+#                    (the WebAssembly build); there it is skipped with exit 77
 #   posix-only, windows-skip
 #                    the reason why the case cannot run on the Windows leg
 #   windows-only     the reason why the case cannot run natively; there it
@@ -125,6 +128,10 @@ run_one() {
     echo "skipped natively: $(cat "$case/windows-only")"
     return 77
   fi
+  if [[ "${program[0]##*/}" == node && -f "$case/node-skip" ]]; then
+    echo "skipped under node: $(cat "$case/node-skip")"
+    return 77
+  fi
   if [[ "$flavor" == windows ]]; then
     for reason in "$case/posix-only" "$case/windows-skip"; do
       if [[ -f "$reason" ]]; then
@@ -151,8 +158,9 @@ run_one() {
       ulimit -f "$(cat "$case/file-size-limit")"
     fi
     # The libraries are read whole first: grep -q would stop ldd midway, and
-    # pipefail would take that for a program without a sanitizer.
-    if [[ -f "$case/address-space-limit" ]] &&
+    # pipefail would take that for a program without a sanitizer. Node
+    # reserves far more address space than any limit a case sets.
+    if [[ -f "$case/address-space-limit" && "${program[0]##*/}" != node ]] &&
       ! [[ "$flavor" == posix && "$(ldd "${program[0]}" 2>/dev/null)" == *lib[at]san* ]]; then
       ulimit -v "$(cat "$case/address-space-limit")"
     fi

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The WebAssembly build (preset web) and its checks: the end-to-end cases of
+# tensor3d and tensor3d-mohr run by the node programs; the number texts under
+# node, against the native build's; a seeded corpus of generated problems
+# analysed by the engine module and by the native programs, byte for byte;
+# and the same corpus against an engine built without flushing denormals to
+# zero, which must differ. Installs what is missing first.
+#
+# Usage: scripts/test-web.sh [corpus size]   (2000 problems unless given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --web
+count="${1:-2000}"
+seed=20251212
+# emcc loads its JavaScript tools' modules from Debian's folder for them.
+export NODE_PATH=/usr/share/nodejs
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target tensor3d tensor3d-mohr textio_number_text_check
+cmake --preset web >/dev/null
+cmake --build --preset web
+native=build/release/tools
+web=build/web/web
+
+failures=()
+fail() {
+  echo "FAILED: $*" >&2
+  failures+=("$*")
+}
+
+# Each runner exits 0 when the case passed, 77 when it cannot run here.
+run_cases() {
+  local runner="$1" program="$2" folder="$3" passed=0 skipped=0 case status
+  for case in "$folder"/*/; do
+    status=0
+    bash "$runner" posix "$case" -- node "$program" >/dev/null || status=$?
+    case "$status" in
+      0) passed=$((passed + 1)) ;;
+      77) skipped=$((skipped + 1)) ;;
+      *) fail "end-to-end case $case under node" ;;
+    esac
+  done
+  echo "end-to-end cases of $folder under node: $passed passed, $skipped skipped"
+}
+run_cases tests/driver/run_case.sh "$web/tensor3d.js" tests/driver/cases
+run_cases tests/mohr/run_mohr_case.sh "$web/tensor3d-mohr.js" tests/mohr/cases
+
+# The number texts: every check passes on both builds, with the same digest.
+nativeTexts="$(build/release/tests/textio_number_text_check)" || fail "number texts, native"
+webTexts="$(node build/web/tests/web/number_text_check.js)" || fail "number texts under node"
+echo "number texts, native: ${nativeTexts//$'\n'/; }"
+echo "number texts, node:   ${webTexts//$'\n'/; }"
+[[ "$nativeTexts" == "$webTexts" ]] || fail "the number texts differ between the builds"
+
+# Short names: the programs refuse a file name longer than 50 characters.
+corpus="$(mktemp -d /tmp/t3dw.XXXXXX)"
+trap 'rm -rf "$corpus"' EXIT
+python3 tests/web/make_corpus.py "$seed" "$count" "$corpus"
+tests/web/run_native_corpus.sh "$native/tensor3d" "$native/tensor3d-mohr" "$corpus"
+node tests/web/compare_corpus.js "$web/tensor3d-engine.js" "$corpus" ||
+  fail "the engine differs from the native programs on the corpus"
+
+# Without the flushing the corpus must tell: it reaches denormals.
+cmake --preset web -B build/web-no-flush -DTENSOR3D_WEB_FLUSH_TO_ZERO=OFF >/dev/null
+cmake --build build/web-no-flush --parallel 2 --target tensor3d-engine
+status=0
+node tests/web/compare_corpus.js build/web-no-flush/web/tensor3d-engine.js "$corpus" || status=$?
+case "$status" in
+  1) echo "as it must, the engine built without flushing denormals differs" ;;
+  0) fail "the engine built without flushing denormals gives the native bytes: the corpus reaches no denormal" ;;
+  *) fail "the engine built without flushing denormals did not run" ;;
+esac
+
+if [[ ${#failures[@]} -gt 0 ]]; then
+  printf 'web checks failed: %s\n' "${failures[@]}" >&2
+  exit 1
+fi
+echo "web checks passed"
