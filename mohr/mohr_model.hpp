@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace tensor3d::mohr {
+#include "tensor/tensor_quantity.hpp"
 
-enum class Quantity { Stress, Strain };
+namespace tensor3d::mohr {
 
 // The normal and shear components on the plane (stresses) or along the
 // direction (strains) of one listed direction.
@@ -19,20 +19,33 @@ struct PlanePoint {
   float shear;              // tau n, or the tensor shear strain gamma/2; never negative
 };
 
+// Why a listed direction has no point.
+enum class PointlessCause {
+  ZeroLength,  // all three components zero
+  OutOfRange,  // its values exceed single precision
+  OtherFrame,  // neither G nor P: the report analyses it in no frame
+};
+
+struct PointlessCase {
+  std::int32_t caseNumber;
+  PointlessCause cause;
+};
+
 struct Panel {
-  Quantity quantity;
+  TensorQuantity quantity;
   int pass;  // 1 or 2; the second pass analyses the converted tensor
   // The units text of the data file as read (10 bytes, blank-padded,
   // Windows-1252 or UTF-8); strains have no units.
   std::string unitsText;
-  std::array<float, 3> principal;  // largest first, as the report prints them
-  float extremeShear;              // (lambda1 - lambda3) * 0.5f, as the report computes it
-  std::vector<PlanePoint> points;  // directions in general or principal axes, in entry order
-  std::vector<std::int32_t> casesWithoutPoint;  // directions of length zero: no finite values
+  std::array<float, 3> principal;        // largest first, as the report prints them
+  float extremeShear;                    // (lambda1 - lambda3) * 0.5f, as the report computes it
+  std::vector<PlanePoint> points;        // finite values only, in entry order
+  std::vector<PointlessCase> pointless;  // in entry order
 };
 
 struct Picture {
-  std::vector<Panel> panels;  // 1 or 2, in pass order
+  std::vector<Panel> panels;       // the passes that can be drawn, in pass order
+  std::vector<std::string> notes;  // UTF-8 plain text, shown under the panels
 };
 
 }  // namespace tensor3d::mohr

@@ -37,10 +37,55 @@ inline constexpr Symbol stressExtreme{"\u03C4", "max"};
 inline constexpr Symbol strainExtreme{"\u03B3/2", "max"};
 inline constexpr std::string_view equals = " = ";
 
-inline constexpr std::string_view withoutPoint = "Sin punto (direcci\u00F3n de longitud cero): ";
+// The panel's notes on the cases without a point, one per cause.
+inline constexpr std::string_view zeroLengthNote = "Sin punto (direcci\u00F3n de longitud cero): ";
+inline constexpr std::string_view outOfRangeNote =
+    "Sin punto (valores fuera del rango de la precisi\u00F3n simple): ";
+inline constexpr std::string_view otherFrameNote = "Sin punto (marco distinto de G y P): ";
 inline constexpr std::string_view oneCase = "caso ";
 inline constexpr std::string_view severalCases = "casos ";
 inline constexpr std::string_view listSeparator = ", ";
+inline constexpr std::string_view notesHeading = "Avisos";
+
+// Messages about the problem, for the console and the picture's notes. A
+// message about the data file starts with its line.
+inline constexpr std::string_view line = "rengl\u00F3n ";
+inline constexpr std::string_view lines = "renglones ";
+inline constexpr std::string_view and_ = " y ";
+inline constexpr std::string_view afterLine = ": ";
+inline constexpr std::string_view decimalComma =
+    "coma entre dos cifras: se leen dos valores; el decimal se escribe con punto (80.5, no 80,5)";
+inline constexpr std::string_view notSymmetric = "tensor no sim\u00E9trico, ";
+inline constexpr std::string_view notSymmetricAdvice =
+    ": el an\u00E1lisis principal toma el tri\u00E1ngulo superior y el de las direcciones los "
+    "nueve valores; revise el tensor";
+inline constexpr std::string_view frameDirection = "la direcci\u00F3n ";
+inline constexpr std::string_view frameAdvice =
+    " no lleva marco G ni P y queda sin analizar; escriba G (ejes generales) o P (ejes "
+    "principales), en may\u00FAscula";
+inline constexpr std::string_view modulusNotPositive = "m\u00F3dulo de elasticidad E = ";
+inline constexpr std::string_view modulusAdvice = " no positivo; revise E y nu";
+inline constexpr std::string_view poissonOutOfRange = "coeficiente de Poisson nu = ";
+inline constexpr std::string_view poissonAdvice =
+    " fuera de (-1, 0.5); revise E y nu (el decimal se escribe con punto)";
+
+inline constexpr std::string_view passCaption = "pasada ";
+inline constexpr std::string_view caseCaption = ": caso ";
+inline constexpr std::string_view zeroLengthCase =
+    " sin punto: direcci\u00F3n de longitud cero; escriba sus tres componentes, no todas "
+    "nulas";
+inline constexpr std::string_view outOfRangeCase =
+    " sin punto: sus valores exceden la precisi\u00F3n simple (unos 3.4E38); exprese el tensor "
+    "en unidades mayores";
+inline constexpr std::string_view tensorNotFinite =
+    ": tensor con valores no finitos (NaN o infinito)";
+inline constexpr std::string_view convertedNotFinite =
+    ": el tensor convertido por la ley de Hooke no es finito; revise E y nu";
+inline constexpr std::string_view resultsOutOfRange =
+    ": los valores principales exceden la precisi\u00F3n simple (unos 3.4E38); exprese el tensor "
+    "en unidades mayores";
+inline constexpr std::string_view noPicture = "; no se escribe el diagrama";
+inline constexpr std::string_view onlyOtherPass = "; el diagrama muestra solo la pasada ";
 
 // The table of derived values; a quantity that is not an invariant is
 // explained under the table.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "mohr/picture_messages.hpp"
+#include "problem/data_file_doubts.hpp"
 #include "tensor/directional_analysis.hpp"
 #include "tensor/elastic_conversion.hpp"
 #include "tensor/principal_analysis.hpp"
@@ -22,6 +25,11 @@ bool allFinite(const Tensor3& tensor) {
   return true;
 }
 
+bool zeroLength(const DirectionEntry& entry) {
+  return std::all_of(entry.components.begin(), entry.components.end(),
+                     [](float c) { return c == 0.0f; });
+}
+
 // The point of an entry is what its "Caso" block shows first: the general
 // axes' values for G, the principal axes' values for P.
 void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry, const Tensor3& tensor,
@@ -32,63 +40,81 @@ void addPoint(Panel& panel, std::int32_t number, const DirectionEntry& entry, co
   switch (analysis.frame) {
     case DirectionFrame::General: shown = analysis.general; break;
     case DirectionFrame::Principal: shown = analysis.principal; break;
-    case DirectionFrame::Other: return;
+    case DirectionFrame::Other:
+      panel.pointless.push_back({number, PointlessCause::OtherFrame});
+      return;
   }
   if (finite(shown.normal) && finite(shown.shear)) {
     panel.points.push_back({number, shown.normal, shown.shear});
   } else {
-    panel.casesWithoutPoint.push_back(number);
+    panel.pointless.push_back(
+        {number, zeroLength(entry) ? PointlessCause::ZeroLength : PointlessCause::OutOfRange});
   }
 }
 
-// False when the pass has nothing finite to draw.
-bool addPanel(Picture& picture, const ProblemData& problem, const Tensor3& tensor, ProblemKind kind,
-              int pass) {
-  if (!allFinite(tensor)) return false;
+// The panel of one pass, or why there is none.
+struct PassPicture {
+  std::optional<Panel> panel;
+  PassFault fault = PassFault::TensorNotFinite;
+};
+
+PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, TensorQuantity quantity,
+                        int pass) {
+  if (!allFinite(tensor)) {
+    return {std::nullopt, pass == 1 ? PassFault::TensorNotFinite : PassFault::ConvertedNotFinite};
+  }
   PrincipalResult principal;
-  if (!solvePrincipal(tensor, principal)) return false;
+  if (!solvePrincipal(tensor, principal)) return {std::nullopt, PassFault::OutOfRange};
   Panel panel;
-  panel.quantity = isStressKind(kind) ? Quantity::Stress : Quantity::Strain;
+  panel.quantity = quantity;
   panel.pass = pass;
   panel.unitsText = std::string(unitsTextOf(problem));
   panel.principal = {principal.ordered[0], principal.ordered[1], principal.ordered[2]};
   panel.extremeShear = extremeShear(principal);
   if (!std::all_of(panel.principal.begin(), panel.principal.end(), finite) ||
       !finite(panel.extremeShear)) {
-    return false;
+    return {std::nullopt, PassFault::OutOfRange};
   }
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
     addPoint(panel, number, problem.directions[number - 1], tensor, principal);
   }
-  picture.panels.push_back(std::move(panel));
-  return true;
+  return {std::move(panel)};
 }
 
 }  // namespace
 
-ProblemPicture readProblemPicture(ProblemDataReader& data) {
-  ProblemData problem;
-  data.readProblemHeader(problem);
-  data.readDirectionCount(problem);
-  for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
-    DirectionEntry& entry = problem.directions[number - 1];
-    data.readDirectionEntry(entry);
-    entry.unitVector = unitVectorOf(entry.components);
+ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::size_t> commaLines) {
+  std::vector<PassPicture> passes;
+  passes.push_back(passPicture(problem, problem.tensor, quantityOf(problem.kind), 1));
+  if (convertsByHooke(problem.kind)) {
+    ElasticConstants elastic = problem.elastic;
+    deriveModuli(elastic);
+    const ConvertedTensor converted =
+        convertTensor(problem.tensor, quantityOf(problem.kind), elastic);
+    passes.push_back(passPicture(problem, converted.tensor, converted.quantity, 2));
   }
-  if (convertsByHooke(problem.kind)) data.readElasticConstants(problem.elastic);
 
   ProblemPicture result;
-  if (!addPanel(result.picture, problem, problem.tensor, problem.kind, 1)) {
-    result.nonFinitePass = 1;
-    return result;
+  for (const DataFileDoubt& doubt : dataFileDoubts(problem, commaLines)) {
+    result.picture.notes.push_back(doubtMessage(doubt));
   }
-  if (!convertsByHooke(problem.kind)) return result;
-  deriveModuli(problem.elastic);
-  const ConvertedTensor converted =
-      convertTensor(problem.tensor, quantityOf(problem.kind), problem.elastic);
-  if (!addPanel(result.picture, problem, converted.tensor, kindOfConverted(converted.quantity),
-                2)) {
-    result.nonFinitePass = 2;
+  result.messages = result.picture.notes;
+  const bool drawn = std::any_of(passes.begin(), passes.end(),
+                                 [](const PassPicture& p) { return p.panel.has_value(); });
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    const int pass = static_cast<int>(i) + 1;
+    if (passes[i].panel) {
+      for (const PointlessCase& pointless : passes[i].panel->pointless) {
+        if (pointless.cause != PointlessCause::OtherFrame) {
+          result.messages.push_back(pointlessMessage(pass, pointless));
+        }
+      }
+      result.picture.panels.push_back(std::move(*passes[i].panel));
+    } else {
+      std::string message = undrawnPassMessage(pass, passes[i].fault, drawn);
+      if (drawn) result.picture.notes.push_back(message);
+      result.messages.push_back(std::move(message));
+    }
   }
   return result;
 }

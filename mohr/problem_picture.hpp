@@ -1,23 +1,29 @@
-// From a problem data file to the numbers of its picture, computed with the
-// report's own single-precision analysis so that they agree with the report.
+// From a problem as read to its picture and what the picture program has to
+// say about it. The numbers come from the report's own single-precision
+// analysis, so that they agree with the report.
 #pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "mohr/mohr_model.hpp"
 #include "problem/problem_data.hpp"
 
 namespace tensor3d::mohr {
 
-// The panels of a problem, or the first pass (1 or 2) whose tensor or
-// principal values are not finite; a picture of such a pass would show
-// nothing true.
 struct ProblemPicture {
+  // The panels of the passes that can be drawn; the notes hold the doubts
+  // about the data file and the passes left out. No panel: no picture.
   Picture picture;
-  int nonFinitePass = 0;
+  // One UTF-8 line each, for the console: the doubts, the cases without a
+  // point and the passes that cannot be drawn, each saying what to do.
+  std::vector<std::string> messages;
 };
 
-// Reads the whole problem from `data`, then analyses the tensor as read and,
-// for the kinds that convert, the converted tensor. A failed read ends the
-// run as in tensor3d (its diagnostic, then RunEnded).
-ProblemPicture readProblemPicture(ProblemDataReader& data);
+// `problem` as the reader left it (unit vectors formed); `commaLines` are the
+// data file's lines with a comma between two digits.
+ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::size_t> commaLines);
 
 }  // namespace tensor3d::mohr

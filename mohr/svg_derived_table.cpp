@@ -31,7 +31,7 @@ std::vector<Row> rowsOf(const Panel& panel) {
   std::vector<Row> rows = {{texts::firstInvariant, invariant.first, 1, {}},
                            {texts::secondInvariant, invariant.second, 2, {}},
                            {texts::thirdInvariant, invariant.third, 3, {}}};
-  if (panel.quantity == Quantity::Stress) {
+  if (panel.quantity == TensorQuantity::Stress) {
     rows.push_back({texts::vonMises, vonMisesStress(p), 1, texts::vonMisesMeaning});
     rows.push_back({texts::octahedralNormalStress, octahedralNormalStress(p), 1,
                     texts::octahedralNormalStressMeaning});
@@ -61,7 +61,7 @@ std::string poweredUnits(std::string_view units, int power) {
   return text;
 }
 
-double appendLegend(std::string& out, Quantity quantity, double top) {
+double appendLegend(std::string& out, TensorQuantity quantity, double top) {
   const double swatchX = layout::tableLeft;
   const double textX = layout::tableLeft + 2 * swatchSize;
   double y = top;
@@ -83,8 +83,8 @@ double appendLegend(std::string& out, Quantity quantity, double top) {
         .end();
     appendText(out, textX, y, "legend", text);
   };
-  markEntry("legend-point",
-            quantity == Quantity::Stress ? texts::stressLegendPoint : texts::strainLegendPoint);
+  markEntry("legend-point", quantity == TensorQuantity::Stress ? texts::stressLegendPoint
+                                                               : texts::strainLegendPoint);
   markEntry("legend-principal", texts::legendPrincipal);
   return y;
 }

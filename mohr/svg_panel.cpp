@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,42 +23,23 @@ constexpr double noteSpacing = 8;
 
 // Stress units without their blank padding; strains have none.
 std::string unitsOf(const Panel& panel) {
-  if (panel.quantity == Quantity::Strain) return {};
+  if (panel.quantity == TensorQuantity::Strain) return {};
   std::string_view units = panel.unitsText;
   units = units.substr(0, units.find_last_not_of(' ') + 1);
   return xmlTextFromBytes(units);
 }
 
-// A point whose values are not numbers cannot be drawn: it joins the cases
-// without a point rather than putting NaN into the document.
-struct SplitPoints {
-  std::vector<PlanePoint> drawn;
-  std::vector<std::int32_t> withoutPoint;
-};
-
-SplitPoints splitPoints(const Panel& panel) {
-  SplitPoints split{{}, panel.casesWithoutPoint};
-  for (const PlanePoint& point : panel.points) {
-    if (std::isfinite(point.normal) && std::isfinite(point.shear)) {
-      split.drawn.push_back(point);
-    } else {
-      split.withoutPoint.push_back(point.caseNumber);
-    }
-  }
-  std::sort(split.withoutPoint.begin(), split.withoutPoint.end());
-  return split;
-}
-
 void appendTitles(std::string& out, const Panel& panel, const std::string& units) {
-  std::string title(panel.quantity == Quantity::Stress ? texts::stressTitle : texts::strainTitle);
+  std::string title(panel.quantity == TensorQuantity::Stress ? texts::stressTitle
+                                                             : texts::strainTitle);
   if (!units.empty()) title += " (" + units + ")";
   appendText(out, layout::textLeft, layout::titleBaseline, "title", title);
   appendText(out, layout::textLeft, layout::subtitleBaseline, "subtitle",
              panel.pass == 2 ? texts::secondPassSubtitle : texts::firstPassSubtitle);
 }
 
-AxisTitles axisTitles(Quantity quantity, const std::string& units) {
-  const bool stress = quantity == Quantity::Stress;
+AxisTitles axisTitles(TensorQuantity quantity, const std::string& units) {
+  const bool stress = quantity == TensorQuantity::Stress;
   return {symbolText(stress ? texts::stressNormal : texts::strainNormal),
           symbolText(stress ? texts::stressShear : texts::strainShear), units};
 }
@@ -67,10 +47,9 @@ AxisTitles axisTitles(Quantity quantity, const std::string& units) {
 }  // namespace
 
 PanelDrawing drawPanel(const Panel& panel) {
-  const SplitPoints points = splitPoints(panel);
   const std::string units = unitsOf(panel);
   const MohrCircles circles = mohrCircles(panel.principal);
-  const PlotMapping mapping(plotWindow(circles, points.drawn), layout::plotLeft, layout::plotTop,
+  const PlotMapping mapping(plotWindow(circles, panel.points), layout::plotLeft, layout::plotTop,
                             layout::plotWidth);
   const Axes axes = chooseAxes(mapping);
   std::string out;
@@ -80,11 +59,12 @@ PanelDrawing drawPanel(const Panel& panel) {
   appendCircles(out, mapping, circles);
   double bottom = appendPrincipalValues(out, mapping, axes.normalAxisY, panel, units);
   appendExtremeShear(out, mapping, circles.outer, panel, units);
-  appendPlanePoints(out, mapping, points.drawn);
+  appendPlanePoints(out, mapping, panel.points);
   appendAxisLabels(out, mapping, axes, axisTitles(panel.quantity, units));
-  const std::string note = withoutPointNote(points.withoutPoint);
-  if (!note.empty()) {
-    bottom += layout::lineHeight + noteSpacing;
+  double spacing = noteSpacing;
+  for (const std::string& note : pointlessNotes(panel.pointless)) {
+    bottom += layout::lineHeight + spacing;
+    spacing = 0;
     appendText(out, layout::textLeft, bottom, "note", note);
   }
   bottom = std::max(bottom, appendDerivedTable(out, panel, units, layout::plotTop));

@@ -1,10 +1,13 @@
 #include "mohr/svg_picture.hpp"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mohr/panel_layout.hpp"
 #include "mohr/picture_texts.hpp"
 #include "mohr/svg_element.hpp"
+#include "mohr/svg_notes.hpp"
 #include "mohr/svg_number.hpp"
 #include "mohr/svg_panel.hpp"
 #include "mohr/svg_style.hpp"
@@ -12,11 +15,16 @@
 namespace tensor3d::mohr {
 
 std::string svgPicture(const Picture& picture) {
-  std::vector<PanelDrawing> drawings;
+  // Parts stacked top to bottom, each a group of its class.
+  std::vector<std::pair<std::string_view, PanelDrawing>> drawings;
   double height = 0;
   for (const Panel& panel : picture.panels) {
-    drawings.push_back(drawPanel(panel));
-    height += drawings.back().height;
+    drawings.emplace_back("panel", drawPanel(panel));
+    height += drawings.back().second.height;
+  }
+  if (!picture.notes.empty()) {
+    drawings.emplace_back("notes-block", drawNotes(picture.notes));
+    height += drawings.back().second.height;
   }
   std::string size;
   appendCoordinate(size, layout::pictureWidth);
@@ -40,7 +48,7 @@ std::string svgPicture(const Picture& picture) {
       .attribute("height", height)
       .end();
   double top = 0;
-  for (const PanelDrawing& drawing : drawings) {
+  for (const auto& [cssClass, drawing] : drawings) {
     if (top > 0) {
       Element(out, "line")
           .attribute("class", "separator")
@@ -53,7 +61,7 @@ std::string svgPicture(const Picture& picture) {
     std::string translate = "translate(0,";
     appendCoordinate(translate, top);
     translate += ')';
-    Element(out, "g").attribute("class", "panel").attribute("transform", translate).open();
+    Element(out, "g").attribute("class", cssClass).attribute("transform", translate).open();
     out += drawing.content;
     closeElement(out, "g");
     top += drawing.height;

@@ -1,7 +1,10 @@
 #include "mohr/svg_points.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mohr/picture_texts.hpp"
@@ -49,15 +52,28 @@ void appendPlanePoints(std::string& out, const PlotMapping& mapping,
   }
 }
 
-std::string withoutPointNote(std::span<const std::int32_t> cases) {
-  if (cases.empty()) return {};
-  std::string note(texts::withoutPoint);
-  note += cases.size() == 1 ? texts::oneCase : texts::severalCases;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (i > 0) note += texts::listSeparator;
-    appendInteger(note, cases[i]);
+std::vector<std::string> pointlessNotes(std::span<const PointlessCase> pointless) {
+  constexpr std::array<std::pair<PointlessCause, std::string_view>, 3> causes = {{
+      {PointlessCause::ZeroLength, texts::zeroLengthNote},
+      {PointlessCause::OutOfRange, texts::outOfRangeNote},
+      {PointlessCause::OtherFrame, texts::otherFrameNote},
+  }};
+  std::vector<std::string> notes;
+  for (const auto& [cause, caption] : causes) {
+    std::vector<std::int32_t> cases;
+    for (const PointlessCase& entry : pointless) {
+      if (entry.cause == cause) cases.push_back(entry.caseNumber);
+    }
+    if (cases.empty()) continue;
+    std::string note(caption);
+    note += cases.size() == 1 ? texts::oneCase : texts::severalCases;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (i > 0) note += texts::listSeparator;
+      appendInteger(note, cases[i]);
+    }
+    notes.push_back(std::move(note));
   }
-  return note;
+  return notes;
 }
 
 }  // namespace tensor3d::mohr

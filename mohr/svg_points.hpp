@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mohr/mohr_geometry.hpp"
 #include "mohr/mohr_model.hpp"
@@ -16,7 +17,8 @@ namespace tensor3d::mohr {
 void appendPlanePoints(std::string& out, const PlotMapping& mapping,
                        std::span<const PlanePoint> points);
 
-// The note naming the cases without a point, as XML text; empty when all have one.
-std::string withoutPointNote(std::span<const std::int32_t> cases);
+// The notes naming the cases without a point, one per cause, as XML text;
+// none when all have one.
+std::vector<std::string> pointlessNotes(std::span<const PointlessCase> pointless);
 
 }  // namespace tensor3d::mohr

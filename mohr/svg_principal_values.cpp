@@ -8,9 +8,9 @@
 #include "mohr/label_rows.hpp"
 #include "mohr/panel_layout.hpp"
 #include "mohr/picture_texts.hpp"
-#include "mohr/report_digits.hpp"
 #include "mohr/svg_element.hpp"
 #include "mohr/svg_path.hpp"
+#include "report/principal_fields.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -40,8 +40,9 @@ void appendMark(std::string& out, std::string_view cssClass, double x, double y)
 
 double appendPrincipalValues(std::string& out, const PlotMapping& mapping, double normalAxisY,
                              const Panel& panel, std::string_view units) {
-  const std::string_view name =
-      panel.quantity == Quantity::Stress ? texts::stressPrincipalName : texts::strainPrincipalName;
+  const std::string_view name = panel.quantity == TensorQuantity::Stress
+                                    ? texts::stressPrincipalName
+                                    : texts::strainPrincipalName;
   std::array<std::string, 3> labels;
   std::array<double, 3> xs{};
   std::array<Extent, 3> extents{};
@@ -50,7 +51,7 @@ double appendPrincipalValues(std::string& out, const PlotMapping& mapping, doubl
     std::string label(name);
     label += static_cast<char>('1' + i);
     label += texts::equals;
-    label += principalDigits(panel.quantity, panel.principal[i]);
+    label += principalValueDigits(panel.quantity == TensorQuantity::Strain, panel.principal[i]);
     labels[i] = withUnits(std::move(label), units);
     xs[i] = mapping.x(panel.principal[i]);
     const double half = 0.5 * layout::estimatedWidth(labels[i], layout::labelFontSize);
@@ -77,8 +78,8 @@ void appendExtremeShear(std::string& out, const PlotMapping& mapping, const Mohr
   const double x = mapping.x(outer.centre);
   const double y = mapping.y(outer.radius);
   appendMark(out, "extreme-mark", x, y);
-  std::string label =
-      symbolText(panel.quantity == Quantity::Stress ? texts::stressExtreme : texts::strainExtreme);
+  std::string label = symbolText(panel.quantity == TensorQuantity::Stress ? texts::stressExtreme
+                                                                          : texts::strainExtreme);
   label += texts::equals;
   label += extremeShearDigits(panel.extremeShear);
   appendText(out, x, y - 3 * markRadius, "extreme-label mid halo", withUnits(label, units));

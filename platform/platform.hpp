@@ -18,7 +18,8 @@ struct FileHandle {
 };
 
 // Why an open failed, in the system's own terms; None on success.
-enum class OpenFailure { None, NotFound, AccessDenied, BadName, NoDevice, Other };
+// Exists: only a new file was asked for.
+enum class OpenFailure { None, NotFound, AccessDenied, BadName, NoDevice, Exists, Other };
 
 // Result of an open: the handle, or why there is none.
 struct OpenResult {
@@ -85,6 +86,20 @@ class InterruptGuard {
   ~InterruptGuard();
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
+};
+
+// While one lives, a console interrupt removes the file `path` names before
+// the hook runs: a file the program is still writing and would remove itself
+// on any other way out. One at a time, held by the main thread.
+class RemovedOnInterrupt {
+ public:
+  explicit RemovedOnInterrupt(std::string path);
+  ~RemovedOnInterrupt();
+  RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+  RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+
+ private:
+  std::string path_;
 };
 
 // Ends the process at once with `status`; nothing is flushed by the runtime.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "report/principal_fields.hpp"
 #include "report/report_texts.hpp"
 #include "tensor/characteristic_polynomial.hpp"
 #include "tensor/direction_angle.hpp"
@@ -13,14 +14,14 @@ constexpr LayoutElement polynomialLayout[] = {layout::text(5), layout::exponent(
                                               layout::text(6), layout::exponent(15, 8),
                                               layout::text(4), layout::exponent(15, 8)};
 constexpr LayoutElement valuesHeaderLayout[] = {layout::text(36)};
-constexpr LayoutElement strainValuesLayout[] = {layout::fixed(12, 7, 3)};
-constexpr LayoutElement stressValuesLayout[] = {layout::fixed(12, 4, 3)};
+constexpr LayoutElement strainValuesLayout[] = {principalValueField(true, 3)};
+constexpr LayoutElement stressValuesLayout[] = {principalValueField(false, 3)};
 constexpr LayoutElement cosinesLayout[] = {layout::fixed(12, 7, 3)};
 constexpr LayoutElement strainAngleLayout[] = {layout::fixed(10, 7), layout::text(17),
                                                layout::fixed(10, 2, 3)};
-constexpr LayoutElement stressAngleLayout[] = {layout::fixed(12, 4), layout::text(1),
-                                               layout::text(8),      layout::text(1),
-                                               layout::text(17),     layout::fixed(10, 2, 3)};
+constexpr LayoutElement stressAngleLayout[] = {
+    principalValueField(false), layout::text(1),        layout::text(8), layout::text(1),
+    layout::text(17),           layout::fixed(10, 2, 3)};
 
 void writeValuesAndCosines(RecordWriter& results, const PrincipalResult& result, bool strain,
                            std::string_view tensorLabel) {

@@ -7,6 +7,7 @@ namespace tensor3d {
 bool RecordReader::nextRecord() {
   if (inRecord_) skipRestOfRecord();
   inRecord_ = position_ < size_ || fill(0);
+  if (inRecord_) ++recordNumber_;
   return inRecord_;
 }
 

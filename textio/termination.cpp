@@ -86,6 +86,7 @@ ErrorNumber openErrorNumber(platform::OpenFailure failure) {
     case platform::OpenFailure::BadName: return ErrorNumber::FileNameError;
     case platform::OpenFailure::NoDevice: return ErrorNumber::NoSuchDevice;
     case platform::OpenFailure::None:
+    case platform::OpenFailure::Exists:
     case platform::OpenFailure::Other: break;
   }
   return ErrorNumber::OpenFailure;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mohr/mohr_command.hpp"
+#include "mohr_command/mohr_command.hpp"
 #include "platform/platform.hpp"
 
 int main(int argc, char** argv) {

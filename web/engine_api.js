@@ -22,7 +22,7 @@ Module['analyse'] = function (dataBytes, fileName) {
     for (let pass = 0; pass < _engine_pass_count(result); ++pass) {
       passes.push({
         stress: _engine_pass_is_stress(result, pass) !== 0,
-        units: latin1(text(result, 2 + pass)),
+        units: latin1(text(result, 3 + pass)),
         values: [0, 1, 2].map((k) => _engine_pass_value(result, pass, k)),
       });
     }
@@ -32,7 +32,8 @@ Module['analyse'] = function (dataBytes, fileName) {
       status: _engine_status(result, 0),
       failure: failureOf(reportConsole),
       picture: new TextDecoder('utf-8').decode(text(result, 1)),
-      pictureConsole: new TextDecoder('utf-8').decode(pictureConsole),
+      pictureConsole: new TextDecoder('utf-8').decode(pictureConsole) +
+        new TextDecoder('utf-8').decode(text(result, 2)),
       pictureStatus: _engine_status(result, 1),
       passes: passes,
     };

@@ -9,11 +9,7 @@
 
 #include "driver/pass_steps.hpp"
 #include "driver/run_driver.hpp"
-#include "mohr/command_texts.hpp"
-#include "mohr/mohr_command.hpp"
-#include "mohr/picture_file.hpp"
-#include "mohr/problem_picture.hpp"
-#include "mohr/svg_picture.hpp"
+#include "mohr_command/picture_in_memory.hpp"
 #include "platform/platform.hpp"
 #include "tests/support/memory_streams.hpp"
 #include "textio/termination.hpp"
@@ -22,18 +18,13 @@ namespace {
 
 using namespace tensor3d;
 
-struct PassValues {
-  bool stress;
-  std::string units;
-  float values[3];
-};
-
 struct EngineResult {
   std::string report;
   int status = 0;
   std::string picture;
+  std::string pictureConsole;
   int pictureStatus = 0;
-  std::vector<PassValues> passes;
+  std::vector<mohr::PassValues> passes;
 };
 
 // The pause finds no answer and goes on at once, as at the end of the input.
@@ -58,37 +49,19 @@ EngineResult* engine_report(const char* bytes, std::size_t size, const char* nam
 }
 
 void engine_picture(EngineResult* result, const char* bytes, std::size_t size, const char* name) {
-  testing::TextRecords data(std::string(bytes, size));
-  result->pictureStatus = mohr::somePictureNotWritten;
-  try {
-    ProblemDataReader reader(data, name);
-    const mohr::ProblemPicture problem = mohr::readProblemPicture(reader);
-    for (const mohr::Panel& panel : problem.picture.panels) {
-      result->passes.push_back({panel.quantity == mohr::Quantity::Stress,
-                                panel.unitsText,
-                                {panel.principal[0], panel.principal[1], panel.principal[2]}});
-    }
-    std::string line;
-    if (problem.nonFinitePass != 0) {
-      line = std::string(mohr::texts::messagePrefix) + name +
-             std::string(mohr::texts::passCaption) + std::to_string(problem.nonFinitePass) +
-             std::string(mohr::texts::nonFiniteTensor) + "\n";
-      (void)platform::writeAll(platform::standardError(), line);
-      return;
-    }
-    result->picture = mohr::svgPicture(problem.picture);
-    line = std::string(mohr::texts::pictureWritten) + mohr::pictureNameFor(name) + "\n";
-    (void)platform::writeAll(platform::standardOutput(), line);
-    result->pictureStatus = mohr::allPicturesWritten;
-  } catch (const RunEnded&) {
-  }
+  mohr::PictureInMemory picture = mohr::drawInMemory(std::string_view(bytes, size), name);
+  result->picture = std::move(picture.svg);
+  result->pictureConsole = std::move(picture.console);
+  result->pictureStatus = picture.status;
+  result->passes = std::move(picture.passes);
 }
 
 const char* engine_text(const EngineResult* result, int which) {
   switch (which) {
     case 0: return result->report.data();
     case 1: return result->picture.data();
-    default: return result->passes[static_cast<std::size_t>(which - 2)].units.data();
+    case 2: return result->pictureConsole.data();
+    default: return result->passes[static_cast<std::size_t>(which - 3)].units.data();
   }
 }
 
@@ -96,7 +69,8 @@ std::size_t engine_text_size(const EngineResult* result, int which) {
   switch (which) {
     case 0: return result->report.size();
     case 1: return result->picture.size();
-    default: return result->passes[static_cast<std::size_t>(which - 2)].units.size();
+    case 2: return result->pictureConsole.size();
+    default: return result->passes[static_cast<std::size_t>(which - 3)].units.size();
   }
 }
 
@@ -111,7 +85,7 @@ int engine_pass_is_stress(const EngineResult* result, std::size_t pass) {
 }
 
 float engine_pass_value(const EngineResult* result, std::size_t pass, int index) {
-  return result->passes[pass].values[index];
+  return result->passes[pass].principal[static_cast<std::size_t>(index)];
 }
 
 void engine_free(EngineResult* result) { delete result; }

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/platform.hpp"
 
@@ -34,6 +36,7 @@ OpenFailure openFailure(int error) {
     case EILSEQ: return OpenFailure::BadName;
     case ENODEV:
     case ENXIO: return OpenFailure::NoDevice;
+    case EEXIST: return OpenFailure::Exists;
     default: return OpenFailure::Other;
   }
 }
@@ -58,9 +61,13 @@ constexpr int ignoredSignals[] = {SIGPIPE, SIGXFSZ};
 void (*interruptCallback)(InterruptKind) = nullptr;
 // The signal mask from before the guard that blocks the interrupt signals.
 sigset_t maskBeforeGuard;
+// The path of a RemovedOnInterrupt, read by the signal handler.
+std::atomic<const char*> removedOnInterrupt = nullptr;
+static_assert(std::atomic<const char*>::is_always_lock_free);
 
 void onSignal(int signalNumber) {
   if (interruptCallback == nullptr) return;
+  if (const char* path = removedOnInterrupt.load()) ::unlink(path);
   switch (signalNumber) {
     case SIGINT: interruptCallback(InterruptKind::ControlC); break;
     case SIGQUIT: interruptCallback(InterruptKind::ControlBreak); break;
@@ -177,6 +184,12 @@ void installInterruptHandler(void (*onInterrupt)(InterruptKind)) {
 
 // A signal that arrives meanwhile stays pending and is delivered as soon as
 // the mask is restored.
+RemovedOnInterrupt::RemovedOnInterrupt(std::string path) : path_(std::move(path)) {
+  removedOnInterrupt.store(path_.c_str());
+}
+
+RemovedOnInterrupt::~RemovedOnInterrupt() { removedOnInterrupt.store(nullptr); }
+
 InterruptGuard::InterruptGuard() {
   sigset_t interrupts;
   sigemptyset(&interrupts);

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/platform.hpp"
 #include "platform/windows/console_stream.hpp"
@@ -40,6 +42,8 @@ OpenFailure openFailure(DWORD error) {
     case ERROR_BAD_NET_NAME:
     case ERROR_DEV_NOT_EXIST:
     case errorNoSuchDevice: return OpenFailure::NoDevice;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return OpenFailure::Exists;
     default: return OpenFailure::Other;
   }
 }
@@ -81,6 +85,8 @@ void (*interruptCallback)(InterruptKind) = nullptr;
 // Held by an InterruptGuard on the main thread, and taken by the interrupt
 // hook before it runs; never released by the hook, which ends the process.
 SRWLOCK interruptLock = SRWLOCK_INIT;
+// The path of a RemovedOnInterrupt, read by the interrupt's thread.
+std::atomic<const char*> removedOnInterrupt = nullptr;
 
 // Runs on a thread of its own that the system starts for the event.
 BOOL WINAPI onConsoleEvent(DWORD event) {
@@ -92,6 +98,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     default: return FALSE;
   }
   ::AcquireSRWLockExclusive(&interruptLock);
+  if (const char* path = removedOnInterrupt.load()) ::DeleteFileA(path);
   interruptCallback(kind);
   return TRUE;
 }
@@ -206,6 +213,12 @@ void installInterruptHandler(void (*onInterrupt)(InterruptKind)) {
   ::SetConsoleCtrlHandler(nullptr, FALSE);
   ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
+
+RemovedOnInterrupt::RemovedOnInterrupt(std::string path) : path_(std::move(path)) {
+  removedOnInterrupt.store(path_.c_str());
+}
+
+RemovedOnInterrupt::~RemovedOnInterrupt() { removedOnInterrupt.store(nullptr); }
 
 InterruptGuard::InterruptGuard() { ::AcquireSRWLockExclusive(&interruptLock); }
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a problem data file, through the picture program's
-// reading, analysis and SVG document, all in memory. A read failure or a
-// non-finite pass is a refusal; every picture drawn must be free of NaN and
-// infinity in its attributes, whatever the numbers of the problem.
+// in-memory run: reading, analysis and SVG document. Every picture drawn
+// must be free of NaN and infinity in its attributes, whatever the numbers
+// of the problem, and a run without a picture must say why.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -10,11 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "mohr/problem_picture.hpp"
-#include "mohr/svg_picture.hpp"
+#include "mohr_command/picture_in_memory.hpp"
 #include "platform/platform.hpp"
-#include "tests/support/memory_streams.hpp"
-#include "textio/termination.hpp"
 
 namespace {
 
@@ -45,13 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  tensor3d::testing::TextRecords data(std::string(reinterpret_cast<const char*>(bytes), size));
-  try {
-    tensor3d::ProblemDataReader reader(data, "/fuzz/datos.txt");
-    const tensor3d::mohr::ProblemPicture problem = tensor3d::mohr::readProblemPicture(reader);
-    if (problem.nonFinitePass != 0) return 0;
-    if (attributesHoldANonNumber(tensor3d::mohr::svgPicture(problem.picture))) std::abort();
-  } catch (const tensor3d::RunEnded&) {
-  }
+  const tensor3d::mohr::PictureInMemory run = tensor3d::mohr::drawInMemory(
+      std::string_view(reinterpret_cast<const char*>(bytes), size), "datos.txt");
+  if (attributesHoldANonNumber(run.svg)) std::abort();
+  if (run.svg.empty() != (run.status != 0)) std::abort();
   return 0;
 }

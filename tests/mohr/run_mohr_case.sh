@@ -13,6 +13,11 @@
 #   files/           files copied into the fresh working directory
 #   setup            shell commands run in the working directory first
 #   posix-only       the reason why the case cannot run on the Windows leg
+#   node-skip        the reason why the case cannot run as a node program
+#                    (the WebAssembly build); there it is skipped with exit 77
+#   interrupt        a file name: standard input is a pipe that stays open
+#                    after the answers, and the program is interrupted
+#                    (SIGINT) as soon as that file exists
 #   expected/status, expected/stdout, expected/stderr
 #                    what the run must give; the working directory reads @DIR@
 #                    and, on the Windows leg, a backslash reads as a slash and
@@ -38,6 +43,10 @@ source "$repository/tests/support/case_support.sh"
 absolute_command "$@"
 name="${case##*/}"
 
+if [[ "${program[0]##*/}" == node && -f "$case/node-skip" ]]; then
+  echo "skipped under node: $(cat "$case/node-skip")"
+  exit 77
+fi
 if [[ "$flavor" == windows && -f "$case/posix-only" ]]; then
   echo "skipped on the Windows leg: $(cat "$case/posix-only")"
   exit 77
@@ -59,8 +68,25 @@ arguments=()
 [[ -f "$case/arguments" ]] && mapfile -t arguments <"$case/arguments"
 input=/dev/null
 [[ -f "$case/answers" ]] && input="$case/answers"
-"${program[@]}" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr"
-echo $? >"$out/status"
+if [[ -f "$case/interrupt" ]]; then
+  mkfifo "$out/input"
+  "${program[@]}" "${arguments[@]}" <"$out/input" >"$out/stdout" 2>"$out/stderr" &
+  running=$!
+  exec 3>"$out/input"
+  cat "$input" >&3
+  awaited="$(cat "$case/interrupt")"
+  for ((tries = 0; tries < 200; ++tries)); do
+    [[ -e "$awaited" ]] && break
+    sleep 0.05
+  done
+  kill -INT "$running"
+  wait "$running"
+  echo $? >"$out/status"
+  exec 3>&-
+else
+  "${program[@]}" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr"
+  echo $? >"$out/status"
+fi
 
 failed=0
 fail() {

@@ -11,7 +11,7 @@ namespace tensor3d::mohr::testing {
 // examples/esfuerzos.txt: the octahedral plane in general axes and the first
 // principal axis.
 inline Panel exampleStressPanel() {
-  return {Quantity::Stress,
+  return {TensorQuantity::Stress,
           1,
           "MPa       ",
           {95.6872f, 53.3162f, -49.0034f},
@@ -22,7 +22,7 @@ inline Panel exampleStressPanel() {
 
 // examples/deformaciones.txt, analysed as the second pass of a conversion.
 inline Panel exampleStrainPanel() {
-  return {Quantity::Strain,
+  return {TensorQuantity::Strain,
           2,
           "MPa       ",
           {0.0005326f, 0.0003157f, -0.0002483f},
@@ -32,8 +32,13 @@ inline Panel exampleStrainPanel() {
 }
 
 inline Panel stressPanelOf(std::array<float, 3> principal) {
-  return {
-      Quantity::Stress, 1, "MPa       ", principal, (principal[0] - principal[2]) * 0.5f, {}, {}};
+  return {TensorQuantity::Stress,
+          1,
+          "MPa       ",
+          principal,
+          (principal[0] - principal[2]) * 0.5f,
+          {},
+          {}};
 }
 
 }  // namespace tensor3d::mohr::testing

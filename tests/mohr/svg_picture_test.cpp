@@ -33,7 +33,9 @@ using testing::panelsOf;
 using testing::stressPanelOf;
 using testing::textsOfClass;
 
-std::string pictureOf(std::vector<Panel> panels) { return svgPicture(Picture{std::move(panels)}); }
+std::string pictureOf(std::vector<Panel> panels) {
+  return svgPicture(Picture{std::move(panels), {}});
+}
 
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
@@ -146,23 +148,40 @@ TEST(MohrSvgPicture, PointsOnOneSpotShareOneLabel) {
   EXPECT_EQ(textsOfClass(svg, "point-label"), (std::vector<std::string>{"1, 3", "2"}));
 }
 
-TEST(MohrSvgPicture, NamesTheCasesWithoutAPoint) {
+TEST(MohrSvgPicture, NamesTheCasesWithoutAPointByCause) {
   Panel panel = stressPanelOf({10, 4, -6});
   EXPECT_TRUE(textsOfClass(pictureOf({panel}), "note").empty());
 
-  panel.casesWithoutPoint = {3};
+  panel.pointless = {{3, PointlessCause::ZeroLength}};
   EXPECT_EQ(textsOfClass(pictureOf({panel}), "note"),
             (std::vector<std::string>{"Sin punto (direcci\xC3\xB3n de longitud cero): caso 3"}));
 
-  // A point whose values are not numbers is not drawn: it joins the note.
-  panel.points = {{1, 2, 3},
-                  {2, std::numeric_limits<float>::quiet_NaN(), 1},
-                  {4, 1, std::numeric_limits<float>::infinity()}};
-  const std::string svg = pictureOf({panel});
-  EXPECT_EQ(elementsOfClass(svg, "plane-point").size(), 1u);
-  EXPECT_EQ(
-      textsOfClass(svg, "note"),
-      (std::vector<std::string>{"Sin punto (direcci\xC3\xB3n de longitud cero): casos 2, 3, 4"}));
+  panel.pointless = {{1, PointlessCause::OtherFrame},
+                     {2, PointlessCause::OutOfRange},
+                     {4, PointlessCause::ZeroLength},
+                     {5, PointlessCause::OutOfRange}};
+  EXPECT_EQ(textsOfClass(pictureOf({panel}), "note"),
+            (std::vector<std::string>{
+                "Sin punto (direcci\xC3\xB3n de longitud cero): caso 4",
+                "Sin punto (valores fuera del rango de la precisi\xC3\xB3n simple): casos 2, 5",
+                "Sin punto (marco distinto de G y P): caso 1"}));
+}
+
+TEST(MohrSvgPicture, NotesStandUnderThePanelsWrappedAndEscaped) {
+  Picture picture{{stressPanelOf({10, 4, -6})}, {}};
+  const std::string bare = svgPicture(picture);
+  EXPECT_TRUE(textsOfClass(bare, "warning").empty());
+  EXPECT_EQ(elementsOfClass(bare, "notes-block").size(), 0u);
+
+  const std::string longNote(60, 'x');
+  picture.notes = {"rengl\xC3\xB3n 10: T12 < T21 & \"otro\"", longNote + " " + longNote};
+  const std::string svg = svgPicture(picture);
+  EXPECT_EQ(elementsOfClass(svg, "notes-block").size(), 1u);
+  EXPECT_EQ(textsOfClass(svg, "warning"),
+            (std::vector<std::string>{"rengl\xC3\xB3n 10: T12 &lt; T21 &amp; &quot;otro&quot;",
+                                      longNote, longNote}));
+  // The notes make the picture taller than its panel alone.
+  EXPECT_GT(svg.size(), bare.size());
 }
 
 // What the report printed for a bundled example: the principal values record
@@ -205,7 +224,7 @@ float parsed(const std::string& token) {
 
 struct ExampleCase {
   std::string caseName;
-  Quantity quantity;
+  TensorQuantity quantity;
   std::string_view valuesHeader;
   std::string_view extremeText;
   std::string_view principalName;
@@ -215,9 +234,9 @@ struct ExampleCase {
 
 TEST(MohrSvgPicture, LabelsCarryTheDigitsTheReportPrints) {
   const ExampleCase cases[] = {
-      {"kind1-esfuerzos", Quantity::Stress, "    S1           S2          S3     ", " CORTARTE MAX",
-       "S", "\xCF\x84", " MPa"},
-      {"kind2-deformaciones", Quantity::Strain, "    E1           E2          E3     ",
+      {"kind1-esfuerzos", TensorQuantity::Stress, "    S1           S2          S3     ",
+       " CORTARTE MAX", "S", "\xCF\x84", " MPa"},
+      {"kind2-deformaciones", TensorQuantity::Strain, "    E1           E2          E3     ",
        " ANGULAR MAX", "E", "\xCE\xB3/2", ""},
   };
   for (const ExampleCase& c : cases) {
@@ -343,7 +362,7 @@ Panel randomPanel(std::mt19937& random) {
     default: break;
   }
   std::sort(principal.begin(), principal.end(), std::greater<>());
-  Panel panel{coin(random) ? Quantity::Stress : Quantity::Strain,
+  Panel panel{coin(random) ? TensorQuantity::Stress : TensorQuantity::Strain,
               coin(random) ? 1 : 2,
               "MPa       ",
               principal,

@@ -28,16 +28,19 @@ struct NamedPicture {
 std::vector<NamedPicture> pictures() {
   Panel units = testing::exampleStressPanel();
   units.unitsText = "<&\x01\x81kg\xB2\"'";
-  units.casesWithoutPoint = {3, 4};
+  units.pointless = {{3, PointlessCause::ZeroLength}, {4, PointlessCause::OutOfRange}};
   return {
-      {"examples", {{testing::exampleStressPanel(), testing::exampleStrainPanel()}}},
+      {"examples", {{testing::exampleStressPanel(), testing::exampleStrainPanel()}, {}}},
       {"degenerate",
        {{testing::stressPanelOf({7, 7, 7}), testing::stressPanelOf({5, 5, -1}),
-         testing::stressPanelOf({0, 0, 0})}}},
+         testing::stressPanelOf({0, 0, 0})},
+        {}}},
       {"extremes",
        {{testing::stressPanelOf({1e38f, 2e37f, -1e38f}),
-         testing::stressPanelOf({3e-30f, 1e-30f, 1e-30f})}}},
-      {"units", {{units}}},
+         testing::stressPanelOf({3e-30f, 1e-30f, 1e-30f})},
+        {}}},
+      {"units-and-notes",
+       {{units}, {"rengl\xC3\xB3n 10: coma entre dos cifras <&>", std::string(300, 'n')}}},
   };
 }
 

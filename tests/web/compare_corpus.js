@@ -9,6 +9,13 @@
 const fs = require('fs');
 const path = require('path');
 
+// The engine writes no file, so its console lacks the line that names the
+// picture written.
+function withoutWrittenLine(console) {
+  const lines = console.toString('latin1').split(/(?<=\n)/);
+  return Buffer.from(lines.filter((l) => !l.startsWith('diagrama escrito: ')).join(''), 'latin1');
+}
+
 async function main() {
   const [enginePath, corpus] = process.argv.slice(2);
   const directory = fs.realpathSync(corpus);
@@ -32,7 +39,8 @@ async function main() {
       ['console', Buffer.from(r.console), read(base + '.console')],
       ['status', String(r.status), read(base + '.status').toString().trim()],
       ['picture', Buffer.from(r.picture, 'utf8'), read(base + '.svg', Buffer.alloc(0))],
-      ['picture console', Buffer.from(r.pictureConsole, 'utf8'), read(base + '.picture-console')],
+      ['picture console', Buffer.from(r.pictureConsole, 'utf8'),
+        withoutWrittenLine(read(base + '.picture-console'))],
       ['picture status', String(r.pictureStatus),
         read(base + '.picture-status').toString().trim()],
     ];

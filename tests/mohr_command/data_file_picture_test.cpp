@@ -1,6 +1,7 @@
-// The numbers a problem gives its picture: the plane points of known states,
-// the passes, the refusals, and a seeded sweep over random states.
-#include "mohr/problem_picture.hpp"
+// The numbers a data file gives its picture: the plane points of known
+// states, the passes, the refusals and what they say, and a seeded sweep over
+// random states.
+#include "mohr_command/data_file_picture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,16 @@ std::string problemText(int kind, const std::string& rows, const std::string& di
 }
 
 ProblemPicture pictureOfText(const std::string& text) {
-  tensor3d::testing::TextRecords source(text);
-  ProblemDataReader data(source, "/datos.txt");
-  return readProblemPicture(data);
+  tensor3d::testing::TextBytes bytes(text);
+  return dataFilePicture(bytes, "datos.txt", "/datos.txt").problem;
 }
 
 TEST(MohrProblemPicture, AxisDirectionsOfADiagonalTensorLandOnThePrincipalValues) {
   const ProblemPicture result =
       pictureOfText(problemText(1, "3 0 0\n0 2 0\n0 0 1\n", "3\nG 1 0 0\nG 0 1 0\nP 0 0 1\n"));
-  ASSERT_EQ(result.nonFinitePass, 0);
   ASSERT_EQ(result.picture.panels.size(), 1u);
   const Panel& panel = result.picture.panels[0];
-  EXPECT_EQ(panel.quantity, Quantity::Stress);
+  EXPECT_EQ(panel.quantity, TensorQuantity::Stress);
   EXPECT_EQ(panel.principal, (std::array<float, 3>{3, 2, 1}));
   EXPECT_EQ(panel.extremeShear, 1.0f);
   ASSERT_EQ(panel.points.size(), 3u);
@@ -63,7 +62,7 @@ TEST(MohrProblemPicture, ConvertingKindsGiveTheSecondPassOfTheOtherQuantity) {
   const ProblemPicture stresses =
       pictureOfText(problemText(3, "100 0 0\n0 0 0\n0 0 0\n", "1\nG 1 0 0\n", "200000 0.25"));
   ASSERT_EQ(stresses.picture.panels.size(), 2u);
-  EXPECT_EQ(stresses.picture.panels[1].quantity, Quantity::Strain);
+  EXPECT_EQ(stresses.picture.panels[1].quantity, TensorQuantity::Strain);
   EXPECT_EQ(stresses.picture.panels[1].pass, 2);
   EXPECT_FLOAT_EQ(stresses.picture.panels[1].principal[0], 100.0f / 200000.0f);
   ASSERT_EQ(stresses.picture.panels[1].points.size(), 1u);
@@ -71,26 +70,62 @@ TEST(MohrProblemPicture, ConvertingKindsGiveTheSecondPassOfTheOtherQuantity) {
   const ProblemPicture strains =
       pictureOfText(problemText(4, "0.001 0 0\n0 0 0\n0 0 0\n", "0\n", "200000 0"));
   ASSERT_EQ(strains.picture.panels.size(), 2u);
-  EXPECT_EQ(strains.picture.panels[0].quantity, Quantity::Strain);
-  EXPECT_EQ(strains.picture.panels[1].quantity, Quantity::Stress);
+  EXPECT_EQ(strains.picture.panels[0].quantity, TensorQuantity::Strain);
+  EXPECT_EQ(strains.picture.panels[1].quantity, TensorQuantity::Stress);
   EXPECT_FLOAT_EQ(strains.picture.panels[1].principal[0], 200.0f);
 }
 
-TEST(MohrProblemPicture, NonFiniteTensorsNameTheirPassAndOtherDirectionsHaveNoPoint) {
-  EXPECT_EQ(pictureOfText(problemText(1, "NaN 0 0\n0 1 0\n0 0 2\n", "0\n")).nonFinitePass, 1);
-  EXPECT_EQ(pictureOfText(problemText(2, "1 0 0\n0 Inf 0\n0 0 2\n", "0\n")).nonFinitePass, 1);
-  // nu = 0.5 makes lambda infinite; a strain without volume change then
-  // gives NaN stresses.
-  EXPECT_EQ(pictureOfText(problemText(4, "0.001 0 0\n0 -0.001 0\n0 0 0\n", "0\n", "70000 0.5"))
-                .nonFinitePass,
-            2);
+TEST(MohrProblemPicture, APassThatCannotBeDrawnIsNamedAndTheOtherIsDrawn) {
+  const std::string notFinite = "pasada 1: tensor con valores no finitos (NaN o infinito)";
+  const std::string noPicture = "; no se escribe el diagrama";
+  for (const char* rows : {"NaN 0 0\n0 1 0\n0 0 2\n", "1 0 0\n0 Inf 0\n0 0 2\n"}) {
+    const ProblemPicture result = pictureOfText(problemText(2, rows, "0\n"));
+    EXPECT_TRUE(result.picture.panels.empty());
+    EXPECT_EQ(result.messages, (std::vector<std::string>{notFinite + noPicture}));
+  }
+  // Finite data whose principal values overflow single precision.
+  const ProblemPicture huge =
+      pictureOfText(problemText(1, "3e38 3e38 0\n3e38 3e38 0\n0 0 0\n", "0\n"));
+  EXPECT_TRUE(huge.picture.panels.empty());
+  ASSERT_EQ(huge.messages.size(), 1u);
+  EXPECT_EQ(huge.messages[0].rfind(
+                "pasada 1: los valores principales exceden la precisi\xC3\xB3n simple", 0),
+            0u);
 
+  // nu = 0.5 makes lambda infinite; a strain without volume change then
+  // gives NaN stresses, while the strains themselves can be drawn.
+  const ProblemPicture converted =
+      pictureOfText(problemText(4, "0.001 0 0\n0 -0.001 0\n0 0 0\n", "0\n", "70000 0.5"));
+  ASSERT_EQ(converted.picture.panels.size(), 1u);
+  EXPECT_EQ(converted.picture.panels[0].pass, 1);
+  const std::string secondPass =
+      "pasada 2: el tensor convertido por la ley de Hooke no es finito; revise E y nu; el "
+      "diagrama muestra solo la pasada 1";
+  EXPECT_EQ(converted.messages.back(), secondPass);
+  EXPECT_EQ(converted.picture.notes.back(), secondPass);
+}
+
+TEST(MohrProblemPicture, CasesWithoutAPointKeepTheirCause) {
   const ProblemPicture mixed = pictureOfText(
       problemText(1, "5 1 0\n1 2 0\n0 0 1\n", "4\nG 0 0 0\ng 1 0 0\nX 1 0 0\nP 0 1 0\n"));
   const Panel& panel = mixed.picture.panels.at(0);
-  EXPECT_EQ(panel.casesWithoutPoint, (std::vector<std::int32_t>{1}));
+  ASSERT_EQ(panel.pointless.size(), 3u);
+  EXPECT_EQ(panel.pointless[0].cause, PointlessCause::ZeroLength);
+  EXPECT_EQ(panel.pointless[1].cause, PointlessCause::OtherFrame);
+  EXPECT_EQ(panel.pointless[2].caseNumber, 3);
+  EXPECT_EQ(panel.pointless[2].cause, PointlessCause::OtherFrame);
   ASSERT_EQ(panel.points.size(), 1u);
   EXPECT_EQ(panel.points[0].caseNumber, 4);
+
+  // Neither direction is zero: the squared length of the stress vector
+  // overflows.
+  const ProblemPicture huge =
+      pictureOfText(problemText(1, "1e20 0 0\n0 5e19 0\n0 0 1\n", "2\nG 1 0 0\nP 0 1 1\n"));
+  const Panel& hugePanel = huge.picture.panels.at(0);
+  ASSERT_EQ(hugePanel.pointless.size(), 2u);
+  EXPECT_EQ(hugePanel.pointless[0].cause, PointlessCause::OutOfRange);
+  EXPECT_EQ(hugePanel.pointless[1].cause, PointlessCause::OutOfRange);
+  EXPECT_EQ(huge.messages.size(), 2u);
 }
 
 // Every plane's (normal, shear) pair lies in the region the three circles
@@ -117,7 +152,6 @@ TEST(MohrProblemPicture, RandomPlanesLieInTheRegionOfTheCircles) {
                     std::to_string(random.between(-1, 1)) + "\n";
     }
     const ProblemPicture result = pictureOfText(problemText(1, rows, directions));
-    ASSERT_EQ(result.nonFinitePass, 0);
     const Panel& panel = result.picture.panels.at(0);
     ASSERT_EQ(panel.points.size(), 6u);
     const double l1 = panel.principal[0], l2 = panel.principal[1], l3 = panel.principal[2];

@@ -1,7 +1,7 @@
-// What tensor3d-mohr says on the console besides the prompts and the run-time
-// diagnostics it shares with tensor3d. Worded without letters outside ASCII:
-// a Windows console and a Linux terminal read other bytes for them, and these
-// bytes read alike in both.
+// What tensor3d-mohr says on the console besides the prompts, the run-time
+// diagnostics it shares with tensor3d and the messages about a problem.
+// Worded without letters outside ASCII: a Windows console and a Linux
+// terminal read other bytes for them, and these bytes read alike in both.
 #pragma once
 
 #include <string_view>
@@ -33,12 +33,29 @@ inline constexpr std::string_view missingPictureName = "falta el nombre del diag
 inline constexpr std::string_view oneDataFileWithName = "-o admite un solo archivo de datos";
 inline constexpr std::string_view noDataFiles = "faltan los archivos de datos";
 
+// A message about a data file follows its name and this.
+inline constexpr std::string_view afterDataName = ": ";
+
 inline constexpr std::string_view pictureWritten = "diagrama escrito: ";
-inline constexpr std::string_view passCaption = ": pasada ";
-inline constexpr std::string_view nonFiniteTensor =
-    ": tensor con valores no finitos (NaN o infinito); no se escribe el diagrama";
 inline constexpr std::string_view pictureIsDataFile =
     ": el diagrama no puede ser el propio archivo de datos";
+
+// "no se pudo escribir el diagrama NAME: why; what to do".
 inline constexpr std::string_view pictureNotWritten = "no se pudo escribir el diagrama ";
+inline constexpr std::string_view folderNotFound = ": la carpeta no existe";
+inline constexpr std::string_view accessDenied =
+    ": no hay permiso para escribir en la carpeta o sobre el archivo";
+inline constexpr std::string_view badName = ": el sistema no admite ese nombre";
+inline constexpr std::string_view notStored = ": el disco no guardo los datos (lleno o retirado)";
+inline constexpr std::string_view notReplaced =
+    ": no se pudo reemplazar el diagrama anterior (abierto en otro programa?)";
+inline constexpr std::string_view otherNameOption =
+    "; escriba en otra carpeta o nombre el diagrama con -o DIAGRAMA.svg";
+inline constexpr std::string_view otherNameAnswer =
+    "; responda otro nombre o carpeta para el diagrama";
+
+// A console interrupt ends the run with this line.
+inline constexpr std::string_view interrupted =
+    "tensor3d-mohr: interrumpido; no queda ningun diagrama a medio escribir";
 
 }  // namespace tensor3d::mohr::texts

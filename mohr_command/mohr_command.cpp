@@ -1,32 +1,29 @@
-#include "mohr/mohr_command.hpp"
+#include "mohr_command/mohr_command.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "mohr/command_texts.hpp"
-#include "mohr/picture_file.hpp"
-#include "mohr/problem_picture.hpp"
-#include "mohr/svg_picture.hpp"
+#include "mohr_command/command_texts.hpp"
+#include "mohr_command/console_lines.hpp"
+#include "mohr_command/draw_to_file.hpp"
+#include "mohr_command/picture_file.hpp"
 #include "platform/platform.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/handle_byte_source.hpp"
 #include "textio/handle_record_sink.hpp"
-#include "textio/open_file.hpp"
 #include "textio/termination.hpp"
 
 namespace tensor3d::mohr {
 namespace {
 
-void writeLine(platform::FileHandle stream, std::string_view text) {
-  std::string line(text);
-  line += platform::consoleLineEnd();
-  (void)platform::writeAll(stream, line);
-}
-
-void sayProblem(std::string_view text) {
-  writeLine(platform::standardError(), std::string(texts::messagePrefix) + std::string(text));
+// Runs asynchronously: the file being written is gone already (the
+// platform removes it first); one line of ready bytes, then the end.
+void onInterrupt(platform::InterruptKind /*kind*/) {
+  (void)platform::writeAll(platform::standardError(), texts::interrupted);
+  (void)platform::writeAll(platform::standardError(), platform::consoleLineEnd());
+  platform::exitProcess(somePictureNotWritten);
 }
 
 // The usage with the console's own line ends.
@@ -48,40 +45,9 @@ std::string usageText(std::string_view version) {
 }
 
 int misused(std::string_view problem, std::string_view version) {
-  sayProblem(problem);
+  sayLine(std::string(texts::messagePrefix) + std::string(problem));
   (void)platform::writeAll(platform::standardError(), usageText(version));
   return commandLineMisused;
-}
-
-// The data file's problem drawn into `pictureName`. A data file that cannot
-// be opened or read gives tensor3d's own diagnostic (failRun) and no picture.
-bool drawProblem(const std::string& dataName, const std::string& pictureName) {
-  try {
-    const std::string dataPath = platform::fullPath(dataName);
-    OpenFile dataFile = openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
-    if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
-      sayProblem(dataName + std::string(texts::pictureIsDataFile));
-      return false;
-    }
-    HandleByteSource bytes(dataFile.handle());
-    RecordReader records(bytes);
-    ProblemDataReader data(records, dataPath);
-    const ProblemPicture problem = readProblemPicture(data);
-    (void)dataFile.close();
-    if (problem.nonFinitePass != 0) {
-      sayProblem(dataName + std::string(texts::passCaption) +
-                 std::to_string(problem.nonFinitePass) + std::string(texts::nonFiniteTensor));
-      return false;
-    }
-    if (!writePictureFile(pictureName, svgPicture(problem.picture))) {
-      sayProblem(std::string(texts::pictureNotWritten) + pictureName);
-      return false;
-    }
-    writeLine(platform::standardOutput(), std::string(texts::pictureWritten) + pictureName);
-    return true;
-  } catch (const RunEnded&) {
-    return false;
-  }
 }
 
 // The two names asked on the console, as tensor3d asks for its files.
@@ -95,29 +61,34 @@ int runDialogue() {
     const FileNameAnswer picture =
         askFileName(prompts, answers, tensor3d::texts::promptPictureFile);
     const std::string dataName = nameToOpen(data, unit::dataFile);
-    const std::string pictureName = nameToOpen(picture, unit::resultsFile);
-    return drawProblem(dataName, pictureName) ? allPicturesWritten : somePictureNotWritten;
+    const std::string pictureName = typedPictureName(nameToOpen(picture, unit::resultsFile));
+    return drawToFile(dataName, pictureName, texts::otherNameAnswer) ? allPicturesWritten
+                                                                     : somePictureNotWritten;
   } catch (const RunEnded&) {
     return somePictureNotWritten;
   }
 }
 
+bool asksForHelp(std::string_view argument) {
+  return argument == "-h" || argument == "--help" || argument == "/?";
+}
+
 }  // namespace
 
 int runMohrCommand(std::span<const std::string_view> arguments, std::string_view version) {
+  platform::installInterruptHandler(onInterrupt);
   if (arguments.empty()) return runDialogue();
   std::optional<std::string> pictureName;
   std::vector<std::string> dataNames;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (options && (argument == "-h" || argument == "--help")) {
+    if (options && asksForHelp(argument)) {
       (void)platform::writeAll(platform::standardOutput(), usageText(version));
       return allPicturesWritten;
     }
     if (options && argument == "--version") {
-      writeLine(platform::standardOutput(),
-                std::string(texts::programName) + ' ' + std::string(version));
+      showLine(std::string(texts::programName) + ' ' + std::string(version));
       return allPicturesWritten;
     }
     if (options && argument == "--") {
@@ -135,7 +106,8 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
   if (pictureName && dataNames.size() != 1) return misused(texts::oneDataFileWithName, version);
   int status = allPicturesWritten;
   for (const std::string& dataName : dataNames) {
-    if (!drawProblem(dataName, pictureName.value_or(pictureNameFor(dataName)))) {
+    if (!drawToFile(dataName, pictureName.value_or(pictureNameFor(dataName)),
+                    texts::otherNameOption)) {
       status = somePictureNotWritten;
     }
   }

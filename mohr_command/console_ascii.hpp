@@ -1,0 +1,15 @@
+// The console shows the program's messages in plain ASCII: a Windows console
+// and a Linux terminal read other bytes for letters outside it, and these
+// bytes read alike in both.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tensor3d::mohr {
+
+// `utf8` with its accented letters as the same letters without accents and
+// any other character outside ASCII as '?'.
+std::string consoleAscii(std::string_view utf8);
+
+}  // namespace tensor3d::mohr

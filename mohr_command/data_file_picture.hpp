@@ -1,0 +1,32 @@
+// One data file's picture, from its bytes: what tensor3d-mohr draws and says
+// for it, whether the bytes come from a file or from memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mohr/problem_picture.hpp"
+#include "textio/byte_source.hpp"
+
+namespace tensor3d::mohr {
+
+struct DataFilePicture {
+  // The problem's picture; no panel when it was not read or nothing can be
+  // drawn.
+  ProblemPicture problem;
+  // The document to write; empty when there is none.
+  std::string svg;
+  // The lines for standard error, without line ends, in plain ASCII: the
+  // messages, each after the program's and the data file's names.
+  std::vector<std::string> console;
+  // A read failure's exit status (its error number); 0 when the data were
+  // read.
+  int readFailure = 0;
+};
+
+// Reads the problem from `bytes`; `dataName` is the data file as the user
+// named it, `shownPath` as a read failure names it.
+DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
+                                const std::string& shownPath);
+
+}  // namespace tensor3d::mohr

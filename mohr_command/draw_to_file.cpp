@@ -1,0 +1,63 @@
+#include "mohr_command/draw_to_file.hpp"
+
+#include <optional>
+
+#include "mohr_command/command_texts.hpp"
+#include "mohr_command/console_lines.hpp"
+#include "mohr_command/data_file_picture.hpp"
+#include "mohr_command/picture_file.hpp"
+#include "platform/platform.hpp"
+#include "textio/handle_byte_source.hpp"
+#include "textio/open_file.hpp"
+#include "textio/termination.hpp"
+
+namespace tensor3d::mohr {
+namespace {
+
+std::string_view why(PictureFileFailure failure) {
+  switch (failure) {
+    case PictureFileFailure::FolderNotFound: return texts::folderNotFound;
+    case PictureFileFailure::AccessDenied: return texts::accessDenied;
+    case PictureFileFailure::BadName: return texts::badName;
+    case PictureFileFailure::NotStored: return texts::notStored;
+    case PictureFileFailure::NotReplaced:
+    case PictureFileFailure::None: break;
+  }
+  return texts::notReplaced;
+}
+
+}  // namespace
+
+bool drawToFile(const std::string& dataName, const std::string& pictureName,
+                std::string_view otherNameHint) {
+  const auto notWritten = [&](PictureFileFailure failure) {
+    sayLine(std::string(texts::messagePrefix) + std::string(texts::pictureNotWritten) +
+            pictureName + std::string(why(failure)) + std::string(otherNameHint));
+    return false;
+  };
+  DataFilePicture drawn;
+  std::optional<PictureFile> picture;
+  try {
+    const std::string dataPath = platform::fullPath(dataName);
+    // A data file that cannot be opened gives tensor3d's own diagnostic.
+    OpenFile dataFile = openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
+    if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
+      sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::pictureIsDataFile));
+      return false;
+    }
+    picture.emplace(pictureName);
+    if (picture->failure() != PictureFileFailure::None) return notWritten(picture->failure());
+    HandleByteSource bytes(dataFile.handle());
+    drawn = dataFilePicture(bytes, dataName, dataPath);
+  } catch (const RunEnded&) {
+    return false;
+  }
+  for (const std::string& line : drawn.console) sayLine(line);
+  if (drawn.svg.empty()) return false;
+  const PictureFileFailure failure = picture->commit(drawn.svg);
+  if (failure != PictureFileFailure::None) return notWritten(failure);
+  showLine(std::string(texts::pictureWritten) + pictureName);
+  return true;
+}
+
+}  // namespace tensor3d::mohr

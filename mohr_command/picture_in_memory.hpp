@@ -1,0 +1,32 @@
+// tensor3d-mohr for one data file held in memory, for a program that has no
+// files (the web page): what the command would draw, say and give for it.
+// Nothing is written anywhere; callable any number of times.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tensor3d::mohr {
+
+// One analysed pass that the picture draws.
+struct PassValues {
+  bool stress;                     // false: strains
+  std::string units;               // the units text without its blanks; empty for strains
+  std::array<float, 3> principal;  // largest first
+};
+
+struct PictureInMemory {
+  std::string svg;                 // the document the command writes; empty: none
+  std::string console;             // its lines for this file, each ending in "\n"
+  int status = 0;                  // the command's exit status for this file alone
+  std::vector<PassValues> passes;  // in pass order
+};
+
+// `dataName` is the data file's name as the command would be given it. The
+// console holds the messages and a read failure's diagnostic, not the line
+// that names the written picture.
+PictureInMemory drawInMemory(std::string_view dataBytes, const std::string& dataName);
+
+}  // namespace tensor3d::mohr
