@@ -1,5 +1,6 @@
 // A data file with an error: the page shows the program's own diagnostic and
-// says, in Spanish, which record is at fault and what was expected there.
+// says, in Spanish, which record is at fault and what was expected there; a
+// data file that reads but is likely wrong: tensor3d-mohr's warnings.
 const {test} = require('node:test');
 const assert = require('node:assert');
 const {usePage} = require('./browser.js');
@@ -37,3 +38,13 @@ for (const {name, text, expected} of cases) {
     assert.deepStrictEqual(session.errors, []);
   });
 }
+
+test('decimal commas, a lowercase frame and an odd nu: tensor3d-mohr\'s warnings', async () => {
+  const text = `${titles}3\nu\nMPa\nt\n80,5 30 0\n30 -40 0\n0 0 60\n1\ng 1 0 0\nE nu\n2,1E6 0.3\n`;
+  await pasteDataFile(session.page, text);
+  const native = runNative(Buffer.from(text, 'latin1'), await session.page.$eval('#descargar-datos', (link) => link.download));
+  assert.strictEqual(native.status, 0);
+  assert.ok(native.pictureWarnings.length >= 3, native.pictureWarnings.join('\n'));
+  const messages = await session.page.$$eval('#mensajes p', (paragraphs) => paragraphs.map((p) => p.textContent));
+  assert.deepStrictEqual(messages, native.pictureWarnings);
+});

@@ -11,7 +11,8 @@ const {downloadBytes, downloadedFile, showsPicture} = require('./page-reading.js
 const tools = path.join(repository, 'build/release/tools');
 
 // The programs run on the data file named `name` in a folder of their own;
-// `diagnostic` is tensor3d's last console line with that name as typed.
+// `diagnostic` is tensor3d's last console line with that name as typed,
+// `pictureWarnings` the lines tensor3d-mohr writes on its error stream.
 function runNative(dataBytes, name = 'datos.txt') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-page-'));
   try {
@@ -27,6 +28,7 @@ function runNative(dataBytes, name = 'datos.txt') {
       status: run.status,
       diagnostic: run.stderr.toString('latin1').replaceAll(`${folder}/`, '').trim().split('\n').at(-1),
       picture: picture.status === 0 ? fs.readFileSync(picturePath, 'utf8') : '',
+      pictureWarnings: picture.stderr.toString('utf8').split('\n').filter((line) => line !== ''),
     };
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});

@@ -14,12 +14,10 @@ function consoleLines(text) {
 
 // tensor3d's console lines, the Spanish reading of a read failure, then
 // tensor3d-mohr's lines that tensor3d has not already shown: its warnings,
-// or its own reason for drawing nothing. A picture drawn ends its console
-// with the line naming the file written, which the page does not write.
+// or its own reason for drawing nothing.
 function showMessages(result) {
   const reportLines = consoleLines(decodeWindows1252(result.console));
   const pictureLines = consoleLines(result.pictureConsole).filter((line) => !reportLines.includes(line));
-  if (result.pictureStatus === 0) pictureLines.pop();
   const messages = [
     ...reportLines.map((text) => ({kind: result.status === 0 ? 'aviso' : 'error', text})),
     ...(result.failure && result.failure.unit === 1 ? [{kind: 'error', text: failureText(result.failure)}] : []),
