@@ -21,9 +21,10 @@ case "${1:-}" in
   --package) packages=(cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine dpkg-dev file
     lintian man-db cmark-gfm emscripten) ;;
   # The WebAssembly build needs emscripten and node; its checks compare with
-  # the native build and check pictures as the picture's own cases do.
+  # the native build, check pictures as the picture's own cases do and lint
+  # the sources only that build compiles.
   --web) packages=(cmake g++ make libgtest-dev emscripten nodejs python3 librsvg2-bin
-    libxml2-utils) ;;
+    libxml2-utils clang-tidy) ;;
   # The page (emscripten), the native programs its tests compare with, node
   # with npm for the pinned browser driver, and the browser.
   --page) packages=(cmake g++ make libgtest-dev emscripten nodejs chromium) ;;

@@ -12,6 +12,8 @@ echo "format: ${#sources[@]} files as .clang-format lays them out"
 
 cmake --preset release >/dev/null
 # The Windows layer does not compile on this host; the MinGW build checks it.
-mapfile -t production < <(git ls-files '*.cpp' | grep -Ev '^(tests|bench)/|^platform/windows/')
+# The WebAssembly build's own sources are checked by scripts/test-web.sh.
+mapfile -t production < <(git ls-files '*.cpp' |
+  grep -Ev '^(tests|bench|web)/|^platform/windows/|_web\.cpp$')
 clang-tidy -p build/release --quiet --warnings-as-errors='*' "${production[@]}" 2>/dev/null
 echo "lint: ${#production[@]} production sources without findings"

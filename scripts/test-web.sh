@@ -28,6 +28,11 @@ fail() {
   failures+=("$*")
 }
 
+# The sources only this build compiles, linted with its compile commands.
+mapfile -t webSources < <(git ls-files 'web/*.cpp' '*_web.cpp')
+clang-tidy -p build/web --quiet --warnings-as-errors='*' "${webSources[@]}" 2>/dev/null ||
+  fail "clang-tidy findings in the WebAssembly build's sources"
+
 # Each runner exits 0 when the case passed, 77 when it cannot run here.
 run_cases() {
   local runner="$1" program="$2" folder="$3" passed=0 skipped=0 case status

@@ -9,35 +9,35 @@ Module['analyse'] = function (dataBytes, fileName) {
   const name = allocateUTF8(String(fileName));
   const copy = (pointer, size) => HEAPU8.slice(pointer, pointer + size);
   const text = (result, which) =>
-    copy(_engine_text(result, which), _engine_text_size(result, which));
+    copy(_engineText(result, which), _engineTextSize(result, which));
   try {
     let result = 0;
     const reportConsole = captureConsole(() => {
-      result = _engine_report(data, bytes.length, name);
+      result = _engineReport(data, bytes.length, name);
     });
     const pictureConsole = captureConsole(() => {
-      _engine_picture(result, data, bytes.length, name);
+      _enginePicture(result, data, bytes.length, name);
     });
     const passes = [];
-    for (let pass = 0; pass < _engine_pass_count(result); ++pass) {
+    for (let pass = 0; pass < _enginePassCount(result); ++pass) {
       passes.push({
-        stress: _engine_pass_is_stress(result, pass) !== 0,
+        stress: _enginePassIsStress(result, pass) !== 0,
         units: latin1(text(result, 3 + pass)),
-        values: [0, 1, 2].map((k) => _engine_pass_value(result, pass, k)),
+        values: [0, 1, 2].map((k) => _enginePassValue(result, pass, k)),
       });
     }
     const answer = {
       report: text(result, 0),
       console: reportConsole,
-      status: _engine_status(result, 0),
+      status: _engineStatus(result, 0),
       failure: failureOf(reportConsole),
       picture: new TextDecoder('utf-8').decode(text(result, 1)),
       pictureConsole: new TextDecoder('utf-8').decode(pictureConsole) +
         new TextDecoder('utf-8').decode(text(result, 2)),
-      pictureStatus: _engine_status(result, 1),
+      pictureStatus: _engineStatus(result, 1),
       passes: passes,
     };
-    _engine_free(result);
+    _engineFree(result);
     return answer;
   } finally {
     _free(name);

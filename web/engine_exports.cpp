@@ -37,7 +37,7 @@ void answerPausesAtOnce() {
 
 extern "C" {
 
-EngineResult* engine_report(const char* bytes, std::size_t size, const char* name) {
+EngineResult* engineReport(const char* bytes, std::size_t size, const char* name) {
   platform::setFloatingPointMode();
   answerPausesAtOnce();
   auto* result = new EngineResult;
@@ -48,7 +48,7 @@ EngineResult* engine_report(const char* bytes, std::size_t size, const char* nam
   return result;
 }
 
-void engine_picture(EngineResult* result, const char* bytes, std::size_t size, const char* name) {
+void enginePicture(EngineResult* result, const char* bytes, std::size_t size, const char* name) {
   mohr::PictureInMemory picture = mohr::drawInMemory(std::string_view(bytes, size), name);
   result->picture = std::move(picture.svg);
   result->pictureConsole = std::move(picture.console);
@@ -56,7 +56,7 @@ void engine_picture(EngineResult* result, const char* bytes, std::size_t size, c
   result->passes = std::move(picture.passes);
 }
 
-const char* engine_text(const EngineResult* result, int which) {
+const char* engineText(const EngineResult* result, int which) {
   switch (which) {
     case 0: return result->report.data();
     case 1: return result->picture.data();
@@ -65,7 +65,7 @@ const char* engine_text(const EngineResult* result, int which) {
   }
 }
 
-std::size_t engine_text_size(const EngineResult* result, int which) {
+std::size_t engineTextSize(const EngineResult* result, int which) {
   switch (which) {
     case 0: return result->report.size();
     case 1: return result->picture.size();
@@ -74,20 +74,20 @@ std::size_t engine_text_size(const EngineResult* result, int which) {
   }
 }
 
-int engine_status(const EngineResult* result, int which) {
+int engineStatus(const EngineResult* result, int which) {
   return which == 0 ? result->status : result->pictureStatus;
 }
 
-std::size_t engine_pass_count(const EngineResult* result) { return result->passes.size(); }
+std::size_t enginePassCount(const EngineResult* result) { return result->passes.size(); }
 
-int engine_pass_is_stress(const EngineResult* result, std::size_t pass) {
+int enginePassIsStress(const EngineResult* result, std::size_t pass) {
   return result->passes[pass].stress ? 1 : 0;
 }
 
-float engine_pass_value(const EngineResult* result, std::size_t pass, int index) {
+float enginePassValue(const EngineResult* result, std::size_t pass, int index) {
   return result->passes[pass].principal[static_cast<std::size_t>(index)];
 }
 
-void engine_free(EngineResult* result) { delete result; }
+void engineFree(EngineResult* result) { delete result; }
 
 }  // extern "C"
