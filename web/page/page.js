@@ -35,7 +35,12 @@ function analyse() {
   remember(storageKeys.text, text);
   remember(storageKeys.name, state.fileName);
   if (!state.engine) return;
-  state.result = state.engine.analyse(bytes, state.fileName);
+  try {
+    state.result = state.engine.analyse(bytes, state.fileName);
+  } catch (error) {
+    byId('mensajes').textContent = `El cálculo se detuvo por un error de la página: ${error}`;
+    return;
+  }
   showResults(state.result, yieldStrength());
 }
 

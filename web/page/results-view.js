@@ -68,10 +68,20 @@ function showPicture(svgText) {
   offerDownload('descargar-png', null, 'image/png');
 }
 
+let shownReport = null;
+
+// Likewise the report: the same text keeps the same bytes to download.
+function showReport(report) {
+  const text = decodeWindows1252(report);
+  if (text === shownReport) return;
+  shownReport = text;
+  document.getElementById('informe').textContent = text;
+  offerDownload('descargar-informe', () => report, 'text/plain;charset=windows-1252', {now: true});
+}
+
 function showResults(result, yieldStrength) {
   showMessages(result);
   showDerivedValues(result.passes, yieldStrength);
   showPicture(result.picture);
-  document.getElementById('informe').textContent = decodeWindows1252(result.report);
-  offerDownload('descargar-informe', () => result.report, 'text/plain;charset=windows-1252', {now: true});
+  showReport(result.report);
 }
