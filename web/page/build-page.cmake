@@ -19,12 +19,23 @@ function(inline_text file element variable)
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The page carries its style and scripts without their comment lines and
+# indentation: every kilobyte is one more to load, and the sources keep them.
+function(without_comment_lines variable)
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "\n${${variable}}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  string(REGEX REPLACE "\n\n+" "\n" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
 inline_text(${PAGE_DIR}/page.css style style)
+without_comment_lines(style)
 set(script "")
 foreach(name IN LISTS scripts)
   inline_text(${PAGE_DIR}/${name}.js script text)
   string(APPEND script "${text}")
 endforeach()
+without_comment_lines(script)
 inline_text(${ENGINE} script engine)
 
 file(GLOB examples ${EXAMPLES_DIR}/*.txt)
