@@ -1,13 +1,14 @@
 #include "driver/run_driver.hpp"
 
-#include <string_view>
+#include <string>
 #include <utility>
+#include <variant>
 
-#include "driver/analysis_passes.hpp"
-#include "driver/run_state.hpp"
+#include "driver/problem_run.hpp"
 #include "platform/platform.hpp"
-#include "report/report_echo.hpp"
-#include "report/report_texts.hpp"
+#include "run/interrupts.hpp"
+#include "run/process_console.hpp"
+#include "run/run_control.hpp"
 #include "textio/buffered_record_sink.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
@@ -15,87 +16,79 @@
 #include "textio/handle_byte_source.hpp"
 #include "textio/handle_record_sink.hpp"
 #include "textio/open_file.hpp"
-#include "textio/termination.hpp"
 
 namespace tensor3d {
 namespace {
 
-// The exit status of `run`, which ends either by returning or by RunEnded.
-template <typename Run>
-int statusOf(Run&& run) {
-  try {
-    std::forward<Run>(run)();
-    return 0;
-  } catch (const RunEnded& end) {
-    return end.status;
-  }
-}
+// The two file names, or the failure that ends the run before any file is
+// touched.
+struct FileNames {
+  std::string data;
+  std::string results;
+};
 
-void setLabels(RunState& state) {
-  const bool stress = isStressKind(state.problem.kind);
-  state.tensorLabel = stress ? texts::stressLabel : texts::strainLabel;
-  state.convertedLabel = stress ? texts::strainLabel : texts::stressLabel;
-}
-
-void runDialogueAndFiles(const Console& console, PassSteps& steps) {
+std::variant<FileNames, IoFailure> askFileNames(const Console& console) {
   RecordWriter prompts(console.prompts);
   FreeFormReader answers(console.answers, unit::consoleInput, std::string(consoleInputName));
-  const FileNameAnswer dataAnswer = askFileName(prompts, answers, texts::promptDataFile);
-  const FileNameAnswer resultsAnswer = askFileName(prompts, answers, texts::promptResultsFile);
-  const std::string dataName = nameToOpen(dataAnswer, unit::dataFile);
-  const std::string resultsName = nameToOpen(resultsAnswer, unit::resultsFile);
-
-  const std::string dataPath = platform::fullPath(dataName);
-  OpenFile dataFile = openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
-  const std::string resultsPath = platform::fullPath(resultsName);
-  // Replacing the data file with its own report would destroy the problem.
-  if (platform::namesOpenFile(dataFile.handle(), resultsName)) {
-    failRun(ErrorNumber::OpenFailure, unit::resultsFile, resultsPath);
+  FileNameAnswer dataAnswer;
+  FileNameAnswer resultsAnswer;
+  if (auto failure = askFileName(prompts, answers, texts::promptDataFile, dataAnswer)) {
+    return *failure;
   }
-  OpenFile resultsFile =
-      openedOrFail(platform::openForWriting(resultsName), unit::resultsFile, resultsPath);
+  if (auto failure = askFileName(prompts, answers, texts::promptResultsFile, resultsAnswer)) {
+    return *failure;
+  }
+  auto data = nameToOpen(dataAnswer, unit::dataFile);
+  if (auto* failure = std::get_if<IoFailure>(&data)) return std::move(*failure);
+  auto results = nameToOpen(resultsAnswer, unit::resultsFile);
+  if (auto* failure = std::get_if<IoFailure>(&results)) return std::move(*failure);
+  return FileNames{std::get<std::string>(std::move(data)),
+                   std::get<std::string>(std::move(results))};
+}
+
+int runFiles(const FileNames& names, RunControl& control) {
+  const std::string dataPath = platform::fullPath(names.data);
+  const platform::OpenResult dataOpened = platform::openForReading(names.data);
+  if (auto failure = openFailure(dataOpened, unit::dataFile, dataPath)) {
+    return control.fail(std::move(*failure)).status;
+  }
+  OpenFile dataFile(dataOpened);
+  const std::string resultsPath = platform::fullPath(names.results);
+  // Replacing the data file with its own report would destroy the problem.
+  if (platform::namesOpenFile(dataFile.handle(), names.results)) {
+    return control.fail({ErrorNumber::OpenFailure, unit::resultsFile, resultsPath}).status;
+  }
+  const platform::OpenResult resultsOpened = platform::openForWriting(names.results);
+  if (auto failure = openFailure(resultsOpened, unit::resultsFile, resultsPath)) {
+    return control.fail(std::move(*failure)).status;
+  }
+  OpenFile resultsFile(resultsOpened);
 
   HandleByteSource dataBytes(dataFile.handle());
   RecordReader dataRecords(dataBytes);
   ProblemDataReader data(dataRecords, dataPath);
   BufferedRecordSink resultsRecords(resultsFile.handle(), "\r\n", unit::resultsFile, resultsPath);
+  control.holdRecords(&resultsRecords);
+  const InterruptStore storedOnInterrupt(resultsRecords);
   RecordWriter results(resultsRecords);
-  runProblem(data, results, steps);
+  if (const ProblemRun run = runProblem(data, results, control); run.end) return run.end->status;
 
-  resultsRecords.flush();
+  if (auto failure = resultsRecords.storeHeld()) return control.fail(std::move(*failure)).status;
+  control.holdRecords(nullptr);
   (void)dataFile.close();
-  if (!resultsFile.close()) failRun(ErrorNumber::WriteError, unit::resultsFile, resultsPath);
+  if (!resultsFile.close()) {
+    return control.fail({ErrorNumber::WriteError, unit::resultsFile, resultsPath}).status;
+  }
+  return 0;
 }
 
 }  // namespace
 
-void runProblem(ProblemDataReader& data, RecordWriter& results, PassSteps& steps) {
-  RunState state;
-  ProblemData& problem = state.problem;
-  writeReportHeader(results);
-  data.readProblemHeader(problem);
-  setLabels(state);
-  writeTensorEcho(results, problem, state.tensorLabel);
-  data.readDirectionCount(problem);
-  for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
-    DirectionEntry& entry = problem.directions[number - 1];
-    data.readDirectionEntry(entry);
-    entry.unitVector = unitVectorOf(entry.components);
-    writeDirectionEcho(results, entry, problem.kind);
-  }
-  runPasses(results, data, state, steps);
-}
-
-int runReport(RecordReader& data, std::string dataName, RecordSink& results, PassSteps& steps) {
-  return statusOf([&] {
-    ProblemDataReader reader(data, std::move(dataName));
-    RecordWriter writer(results);
-    runProblem(reader, writer, steps);
-  });
-}
-
-int runSession(const Console& console, PassSteps& steps) {
-  return statusOf([&] { runDialogueAndFiles(console, steps); });
+int runSession(const Console& console) {
+  RunControl control(console.run);
+  auto names = askFileNames(console);
+  if (auto* failure = std::get_if<IoFailure>(&names)) return control.fail(*failure).status;
+  return runFiles(std::get<FileNames>(names), control);
 }
 
 int runProgram() {
@@ -103,7 +96,10 @@ int runProgram() {
   installRunTermination();
   HandleRecordSink prompts(platform::standardError(), platform::consoleLineEnd(),
                            unit::consoleOutput, std::string(consoleOutputName));
-  return runSession(Console{prompts, consoleInput()}, tensorPassSteps());
+  HandleByteSource answerBytes(platform::standardInput());
+  RecordReader answers(answerBytes);
+  ProcessConsole console(answers);
+  return runSession(Console{prompts, answers, console});
 }
 
 }  // namespace tensor3d

@@ -1,18 +1,15 @@
-// Everything a run keeps from the dialogue to the end: one instance per run.
+// Everything a run keeps from the dialogue to the end: one instance per run,
+// owned by the run.
 #pragma once
 
-#include <string_view>
-
+#include "analysis/pass_analysis.hpp"
 #include "problem/problem_data.hpp"
-#include "tensor/principal_analysis.hpp"
 
 namespace tensor3d {
 
 struct RunState {
   ProblemData problem;
-  std::string_view tensorLabel;     // names the tensor of the current pass
-  std::string_view convertedLabel;  // names the tensor that the conversion yields
-  PrincipalResult principal;
+  PassAnalysis pass;  // the pass being written
 };
 
 }  // namespace tensor3d

@@ -23,6 +23,8 @@ inline constexpr double tableLeft = 676;
 inline constexpr double tableRight = 884;
 
 inline constexpr double lineHeight = 17;
+// The rows of the table of derived values and of the legend.
+inline constexpr double rowHeight = 20;
 inline constexpr double bottomPadding = 22;
 
 inline constexpr double labelFontSize = 12;

@@ -9,7 +9,7 @@ namespace {
 // As many digits as tell the float apart: the value the run used.
 constexpr int valueDigits = 9;
 
-void appendLine(std::string& out, std::size_t line) {
+void appendLine(std::string& out, std::int64_t line) {
   appendInteger(out, static_cast<std::int32_t>(line));
 }
 

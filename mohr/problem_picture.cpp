@@ -83,14 +83,13 @@ PassPicture passPicture(const ProblemData& problem, const Tensor3& tensor, Tenso
 
 }  // namespace
 
-ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::size_t> commaLines) {
+ProblemPicture problemPicture(const ProblemData& problem,
+                              std::span<const std::int64_t> commaLines) {
   std::vector<PassPicture> passes;
   passes.push_back(passPicture(problem, problem.tensor, quantityOf(problem.kind), 1));
   if (convertsByHooke(problem.kind)) {
-    ElasticConstants elastic = problem.elastic;
-    deriveModuli(elastic);
     const ConvertedTensor converted =
-        convertTensor(problem.tensor, quantityOf(problem.kind), elastic);
+        convertTensor(problem.tensor, quantityOf(problem.kind), problem.elastic);
     passes.push_back(passPicture(problem, converted.tensor, converted.quantity, 2));
   }
 

@@ -24,6 +24,6 @@ struct ProblemPicture {
 
 // `problem` as the reader left it (unit vectors formed); `commaLines` are the
 // data file's lines with a comma between two digits.
-ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::size_t> commaLines);
+ProblemPicture problemPicture(const ProblemData& problem, std::span<const std::int64_t> commaLines);
 
 }  // namespace tensor3d::mohr

@@ -6,7 +6,6 @@
 #include "mohr/panel_layout.hpp"
 #include "mohr/svg_element.hpp"
 #include "mohr/svg_number.hpp"
-#include "mohr/svg_path.hpp"
 
 namespace tensor3d::mohr {
 namespace {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "mohr/svg_element.hpp"
-#include "mohr/svg_path.hpp"
 
 namespace tensor3d::mohr {
 namespace {

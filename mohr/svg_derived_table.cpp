@@ -14,9 +14,7 @@ namespace tensor3d::mohr {
 namespace {
 
 constexpr int shownDigits = 6;
-constexpr double rowHeight = 20;
 constexpr double footnoteHeight = 15;
-constexpr double swatchSize = 10;
 
 struct Row {
   texts::Symbol symbol;
@@ -61,34 +59,6 @@ std::string poweredUnits(std::string_view units, int power) {
   return text;
 }
 
-double appendLegend(std::string& out, TensorQuantity quantity, double top) {
-  const double swatchX = layout::tableLeft;
-  const double textX = layout::tableLeft + 2 * swatchSize;
-  double y = top;
-  Element(out, "rect")
-      .attribute("class", "legend-region")
-      .attribute("x", swatchX)
-      .attribute("y", y - swatchSize)
-      .attribute("width", swatchSize)
-      .attribute("height", swatchSize)
-      .end();
-  appendText(out, textX, y, "legend", texts::legendRegion);
-  const auto markEntry = [&](std::string_view cssClass, std::string_view text) {
-    y += rowHeight;
-    Element(out, "circle")
-        .attribute("class", cssClass)
-        .attribute("cx", swatchX + 0.5 * swatchSize)
-        .attribute("cy", y - 0.5 * swatchSize)
-        .attribute("r", 0.4 * swatchSize)
-        .end();
-    appendText(out, textX, y, "legend", text);
-  };
-  markEntry("legend-point", quantity == TensorQuantity::Stress ? texts::stressLegendPoint
-                                                               : texts::strainLegendPoint);
-  markEntry("legend-principal", texts::legendPrincipal);
-  return y;
-}
-
 }  // namespace
 
 double appendDerivedTable(std::string& out, const Panel& panel, std::string_view units,
@@ -105,7 +75,7 @@ double appendDerivedTable(std::string& out, const Panel& panel, std::string_view
       .end();
   const std::vector<Row> rows = rowsOf(panel);
   for (const Row& row : rows) {
-    y += rowHeight;
+    y += layout::rowHeight;
     appendText(out, layout::tableLeft, y, "table-symbol", symbolText(row.symbol));
     std::string value;
     appendSignificant(value, row.value, shownDigits);
@@ -121,7 +91,7 @@ double appendDerivedTable(std::string& out, const Panel& panel, std::string_view
     footnote += row.meaning;
     appendText(out, layout::tableLeft, y, "footnote", footnote);
   }
-  return appendLegend(out, panel.quantity, y + 2 * rowHeight);
+  return y;
 }
 
 }  // namespace tensor3d::mohr

@@ -10,8 +10,8 @@
 namespace tensor3d::mohr {
 
 // Drawn at the right of the plot from `top` down; returns the baseline of
-// its last line. Stress values carry the units: the second invariant their
-// square, the third their cube.
+// its last line, under which the legend goes. Stress values carry the units: the second invariant
+// their square, the third their cube.
 double appendDerivedTable(std::string& out, const Panel& panel, std::string_view units, double top);
 
 }  // namespace tensor3d::mohr

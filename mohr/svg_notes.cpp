@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mohr/panel_layout.hpp"
@@ -25,12 +26,14 @@ std::vector<std::string> wrapped(std::string_view note) {
     std::size_t end = note.find(' ', start);
     if (end == std::string_view::npos) end = note.size();
     const std::string word = xmlTextFromBytes(note.substr(start, end - start));
-    const std::string longer = line.empty() ? word : line + ' ' + word;
+    std::string longer = line;
+    if (!longer.empty()) longer += ' ';
+    longer += word;
     if (!line.empty() && layout::estimatedWidth(longer, layout::labelFontSize) > widest) {
       lines.push_back(line);
       line = word;
     } else {
-      line = longer;
+      line = std::move(longer);
     }
     start = end + 1;
   }

@@ -12,6 +12,7 @@
 #include "mohr/svg_circles.hpp"
 #include "mohr/svg_derived_table.hpp"
 #include "mohr/svg_element.hpp"
+#include "mohr/svg_legend.hpp"
 #include "mohr/svg_points.hpp"
 #include "mohr/svg_principal_values.hpp"
 #include "mohr/svg_text.hpp"
@@ -67,7 +68,8 @@ PanelDrawing drawPanel(const Panel& panel) {
     spacing = 0;
     appendText(out, layout::textLeft, bottom, "note", note);
   }
-  bottom = std::max(bottom, appendDerivedTable(out, panel, units, layout::plotTop));
+  const double tableBottom = appendDerivedTable(out, panel, units, layout::plotTop);
+  bottom = std::max(bottom, appendLegend(out, panel.quantity, tableBottom));
   return {std::move(out), std::ceil(bottom + layout::bottomPadding)};
 }
 

@@ -9,7 +9,6 @@
 #include "mohr/panel_layout.hpp"
 #include "mohr/picture_texts.hpp"
 #include "mohr/svg_element.hpp"
-#include "mohr/svg_path.hpp"
 #include "report/principal_fields.hpp"
 
 namespace tensor3d::mohr {

@@ -5,29 +5,9 @@
 #include "mohr_command/console_ascii.hpp"
 #include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
-#include "tensor/vector_analysis.hpp"
 #include "textio/record_reader.hpp"
-#include "textio/termination.hpp"
 
 namespace tensor3d::mohr {
-namespace {
-
-ProblemData readProblem(ProblemDataReader& data) {
-  ProblemData problem;
-  data.readProblemHeader(problem);
-  data.readDirectionCount(problem);
-  for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
-    DirectionEntry& entry = problem.directions[number - 1];
-    problem.records.directions[number - 1] = data.readDirectionEntry(entry);
-    entry.unitVector = unitVectorOf(entry.components);
-  }
-  if (convertsByHooke(problem.kind)) {
-    problem.records.elastic = data.readElasticConstants(problem.elastic);
-  }
-  return problem;
-}
-
-}  // namespace
 
 DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
                                 const std::string& shownPath) {
@@ -36,10 +16,8 @@ DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
   RecordReader records(watched);
   ProblemDataReader data(records, shownPath);
   ProblemData problem;
-  try {
-    problem = readProblem(data);
-  } catch (const RunEnded& ended) {
-    result.readFailure = ended.status;
+  if (const ProblemRead failed = readProblem(data, problem)) {
+    result.readFailure = failed->failure;
     return result;
   }
   result.problem = problemPicture(problem, watched.lines());

@@ -2,11 +2,13 @@
 // for it, whether the bytes come from a file or from memory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mohr/problem_picture.hpp"
 #include "textio/byte_source.hpp"
+#include "textio/io_failure.hpp"
 
 namespace tensor3d::mohr {
 
@@ -19,9 +21,9 @@ struct DataFilePicture {
   // The lines for standard error, without line ends, in plain ASCII: the
   // messages, each after the program's and the data file's names.
   std::vector<std::string> console;
-  // A read failure's exit status (its error number); 0 when the data were
-  // read.
-  int readFailure = 0;
+  // The failure of a read of the data file, for tensor3d's own diagnostic;
+  // nothing when the data were read.
+  std::optional<IoFailure> readFailure;
 };
 
 // Reads the problem from `bytes`; `dataName` is the data file as the user

@@ -7,9 +7,10 @@
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_file.hpp"
 #include "platform/platform.hpp"
+#include "run/diagnostic_line.hpp"
 #include "textio/handle_byte_source.hpp"
+#include "textio/io_failure.hpp"
 #include "textio/open_file.hpp"
-#include "textio/termination.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -35,26 +36,29 @@ bool drawToFile(const std::string& dataName, const std::string& pictureName,
             pictureName + std::string(why(failure)) + std::string(otherNameHint));
     return false;
   };
-  DataFilePicture drawn;
-  std::optional<PictureFile> picture;
-  try {
-    const std::string dataPath = platform::fullPath(dataName);
-    // A data file that cannot be opened gives tensor3d's own diagnostic.
-    OpenFile dataFile = openedOrFail(platform::openForReading(dataName), unit::dataFile, dataPath);
-    if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
-      sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::pictureIsDataFile));
-      return false;
-    }
-    picture.emplace(pictureName);
-    if (picture->failure() != PictureFileFailure::None) return notWritten(picture->failure());
-    HandleByteSource bytes(dataFile.handle());
-    drawn = dataFilePicture(bytes, dataName, dataPath);
-  } catch (const RunEnded&) {
+  const std::string dataPath = platform::fullPath(dataName);
+  const platform::OpenResult opened = platform::openForReading(dataName);
+  // A data file that cannot be opened or read gives tensor3d's own diagnostic.
+  if (const std::optional<IoFailure> failure = openFailure(opened, unit::dataFile, dataPath)) {
+    (void)platform::writeAll(platform::standardError(), diagnosticLine(*failure));
+    return false;
+  }
+  OpenFile dataFile(opened);
+  if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
+    sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::pictureIsDataFile));
+    return false;
+  }
+  PictureFile picture(pictureName);
+  if (picture.failure() != PictureFileFailure::None) return notWritten(picture.failure());
+  HandleByteSource bytes(dataFile.handle());
+  const DataFilePicture drawn = dataFilePicture(bytes, dataName, dataPath);
+  if (drawn.readFailure) {
+    (void)platform::writeAll(platform::standardError(), diagnosticLine(*drawn.readFailure));
     return false;
   }
   for (const std::string& line : drawn.console) sayLine(line);
   if (drawn.svg.empty()) return false;
-  const PictureFileFailure failure = picture->commit(drawn.svg);
+  const PictureFileFailure failure = picture.commit(drawn.svg);
   if (failure != PictureFileFailure::None) return notWritten(failure);
   showLine(std::string(texts::pictureWritten) + pictureName);
   return true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "mohr_command/command_texts.hpp"
@@ -9,11 +10,13 @@
 #include "mohr_command/draw_to_file.hpp"
 #include "mohr_command/picture_file.hpp"
 #include "platform/platform.hpp"
+#include "run/diagnostic_line.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/handle_byte_source.hpp"
 #include "textio/handle_record_sink.hpp"
-#include "textio/termination.hpp"
+#include "textio/io_failure.hpp"
+#include "textio/record_reader.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -50,23 +53,38 @@ int misused(std::string_view problem, std::string_view version) {
   return commandLineMisused;
 }
 
-// The two names asked on the console, as tensor3d asks for its files.
+// The two names asked on the console, as tensor3d asks for its files; a
+// failed prompt or answer, or a name that names no file, gives tensor3d's own
+// diagnostic.
 int runDialogue() {
-  try {
-    HandleRecordSink promptSink(platform::standardError(), platform::consoleLineEnd(),
-                                unit::consoleOutput, std::string(consoleOutputName));
-    RecordWriter prompts(promptSink);
-    FreeFormReader answers(consoleInput(), unit::consoleInput, std::string(consoleInputName));
-    const FileNameAnswer data = askFileName(prompts, answers, tensor3d::texts::promptDataFile);
-    const FileNameAnswer picture =
-        askFileName(prompts, answers, tensor3d::texts::promptPictureFile);
-    const std::string dataName = nameToOpen(data, unit::dataFile);
-    const std::string pictureName = typedPictureName(nameToOpen(picture, unit::resultsFile));
-    return drawToFile(dataName, pictureName, texts::otherNameAnswer) ? allPicturesWritten
-                                                                     : somePictureNotWritten;
-  } catch (const RunEnded&) {
+  HandleRecordSink promptSink(platform::standardError(), platform::consoleLineEnd(),
+                              unit::consoleOutput, std::string(consoleOutputName));
+  RecordWriter prompts(promptSink);
+  HandleByteSource answerBytes(platform::standardInput());
+  RecordReader answerRecords(answerBytes);
+  FreeFormReader answers(answerRecords, unit::consoleInput, std::string(consoleInputName));
+  FileNameAnswer data;
+  FileNameAnswer picture;
+  std::optional<IoFailure> failure =
+      askFileName(prompts, answers, tensor3d::texts::promptDataFile, data);
+  if (!failure)
+    failure = askFileName(prompts, answers, tensor3d::texts::promptPictureFile, picture);
+  if (failure) {
+    (void)platform::writeAll(platform::standardError(), diagnosticLine(*failure));
     return somePictureNotWritten;
   }
+  const auto dataName = nameToOpen(data, unit::dataFile);
+  const auto pictureName = nameToOpen(picture, unit::resultsFile);
+  for (const auto* name : {&dataName, &pictureName}) {
+    if (const auto* nameFailure = std::get_if<IoFailure>(name)) {
+      (void)platform::writeAll(platform::standardError(), diagnosticLine(*nameFailure));
+      return somePictureNotWritten;
+    }
+  }
+  return drawToFile(std::get<std::string>(dataName),
+                    typedPictureName(std::get<std::string>(pictureName)), texts::otherNameAnswer)
+             ? allPicturesWritten
+             : somePictureNotWritten;
 }
 
 bool asksForHelp(std::string_view argument) {

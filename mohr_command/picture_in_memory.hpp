@@ -19,13 +19,13 @@ struct PassValues {
 
 struct PictureInMemory {
   std::string svg;                 // the document the command writes; empty: none
-  std::string console;             // its lines for this file, each ending in "\n"
+  std::string console;             // its lines for this file, with the console's line ends
   int status = 0;                  // the command's exit status for this file alone
   std::vector<PassValues> passes;  // in pass order
 };
 
 // `dataName` is the data file's name as the command would be given it. The
-// console holds the messages and a read failure's diagnostic, not the line
+// console holds a read failure's diagnostic or the messages, not the line
 // that names the written picture.
 PictureInMemory drawInMemory(std::string_view dataBytes, const std::string& dataName);
 

@@ -6,14 +6,14 @@
 namespace tensor3d {
 namespace {
 
-bool within(std::size_t line, const RecordSpan& span) {
+bool within(std::int64_t line, const RecordSpan& span) {
   return line >= span.first && line <= span.last;
 }
 
 // The lines the values came from: the kind, the tensor, the number of
 // directions, the directions and the elastic constants. Titles and units may
 // hold any text.
-bool holdsValues(const ProblemData& problem, std::size_t line) {
+bool holdsValues(const ProblemData& problem, std::int64_t line) {
   const ProblemRecords& records = problem.records;
   if (within(line, records.kind) || within(line, records.directionCount)) return true;
   const auto holds = [&](const RecordSpan& row) { return within(line, row); };
@@ -64,9 +64,9 @@ void addElasticDoubts(const ProblemData& problem, std::vector<DataFileDoubt>& do
 }  // namespace
 
 std::vector<DataFileDoubt> dataFileDoubts(const ProblemData& problem,
-                                          std::span<const std::size_t> commaLines) {
+                                          std::span<const std::int64_t> commaLines) {
   std::vector<DataFileDoubt> doubts;
-  for (const std::size_t line : commaLines) {
+  for (const std::int64_t line : commaLines) {
     if (holdsValues(problem, line)) doubts.push_back({DoubtKind::DecimalComma, line});
   }
   addAsymmetricPairs(problem, doubts);

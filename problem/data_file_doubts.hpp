@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,9 +23,9 @@ enum class DoubtKind {
 
 struct DataFileDoubt {
   DoubtKind kind;
-  std::size_t line;           // where it stands (for a tensor pair: the row of T(i, j))
-  std::size_t otherLine = 0;  // TensorNotSymmetric: the row of T(j, i)
-  int row = 0;                // TensorNotSymmetric: i and j, i < j
+  std::int64_t line;           // where it stands (for a tensor pair: the row of T(i, j))
+  std::int64_t otherLine = 0;  // TensorNotSymmetric: the row of T(j, i)
+  int row = 0;                 // TensorNotSymmetric: i and j, i < j
   int column = 0;
   std::int32_t direction = 0;  // FrameNotGOrP: the direction's number
   float value = 0.0f;          // T(i, j), E or nu
@@ -35,6 +36,6 @@ struct DataFileDoubt {
 // first. `commaLines` are the lines with a comma between two digits
 // (DecimalCommaWatch); only those that values were read from count.
 std::vector<DataFileDoubt> dataFileDoubts(const ProblemData& problem,
-                                          std::span<const std::size_t> commaLines);
+                                          std::span<const std::int64_t> commaLines);
 
 }  // namespace tensor3d

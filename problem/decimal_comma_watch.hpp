@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "textio/byte_source.hpp"
@@ -19,14 +20,14 @@ class DecimalCommaWatch final : public ByteSource {
 
   // The lines (1 for the first) with a comma between two digits, ascending,
   // each once; only among the bytes read so far.
-  [[nodiscard]] const std::vector<std::size_t>& lines() const { return lines_; }
+  [[nodiscard]] const std::vector<std::int64_t>& lines() const { return lines_; }
 
  private:
   void watch(char c);
 
   ByteSource& source_;
-  std::vector<std::size_t> lines_;
-  std::size_t line_ = 1;
+  std::vector<std::int64_t> lines_;
+  std::int64_t line_ = 1;
   // The last two bytes of the line, for the pattern digit, comma, digit.
   char beforeLast_ = '\n';
   char last_ = '\n';

@@ -1,9 +1,10 @@
-// The problem data file: its records and the four read operations the run
-// makes on it, in the order the run makes them.
+// The problem data file: its records and the read operations a run makes on
+// it, in the order the run makes them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "tensor/elastic_conversion.hpp"
 #include "tensor/matrix10.hpp"
 #include "textio/free_form_reader.hpp"
+#include "textio/io_failure.hpp"
 #include "textio/record_reader.hpp"
 
 namespace tensor3d {
@@ -22,8 +24,8 @@ inline constexpr std::size_t unitsTextLength = 10;
 // its values from: a read starts on a new record and goes on into the next
 // ones while it lacks values.
 struct RecordSpan {
-  std::size_t first = 0;
-  std::size_t last = 0;
+  std::int64_t first = 0;
+  std::int64_t last = 0;
 };
 
 // Where each item of the problem was read, for messages that name the line.
@@ -53,33 +55,60 @@ inline std::string_view unitsTextOf(const ProblemData& problem) {
   return {problem.unitsText.data(), problem.unitsText.size()};
 }
 
+// The item of the problem a read was after; the free-text records before an
+// item count as part of it.
+enum class ProblemItem {
+  Kind,
+  Units,
+  TensorRow1,
+  TensorRow2,
+  TensorRow3,
+  DirectionCount,
+  Direction,
+  ElasticConstants,
+};
+
+// A read of the data file that failed: its facts, and the item it was after
+// (`direction`: the entry's number, 1 to 20, for a Direction; else 0).
+struct ProblemReadFailure {
+  IoFailure failure;
+  ProblemItem item = ProblemItem::Kind;
+  std::int32_t direction = 0;
+};
+
+// Nothing once the item is read; the failure otherwise.
+using ProblemRead = std::optional<ProblemReadFailure>;
+
 class ProblemDataReader {
  public:
-  // `shownName` is the data file as failures name it (its full path).
+  // `shownName` is the data file as failures name it.
   ProblemDataReader(RecordReader& records, std::string shownName);
 
   // Records 1 to 12: the kind, the units and the tensor rows. A kind outside
-  // 1 to 4 ends the run as a conversion error as soon as it is read.
-  void readProblemHeader(ProblemData& problem);
-  // The number of directions. More than the list holds ends the run as a
-  // conversion error as soon as it is read.
-  void readDirectionCount(ProblemData& problem);
-  // One entry: the frame text, then the three components; returns the
-  // records they came from.
-  RecordSpan readDirectionEntry(DirectionEntry& entry);
-  // Kinds 3 and 4: a skipped record, then E and nu; returns the records of
-  // E and nu.
-  RecordSpan readElasticConstants(ElasticConstants& elastic);
+  // 1 to 4 is a conversion error as soon as it is read.
+  [[nodiscard]] ProblemRead readProblemHeader(ProblemData& problem);
+  // The number of directions. More than the list holds is a conversion
+  // error as soon as it is read.
+  [[nodiscard]] ProblemRead readDirectionCount(ProblemData& problem);
+  // Entry `number` (from 1): the frame text, then the three components; its
+  // unit vector is formed at once.
+  [[nodiscard]] ProblemRead readDirectionEntry(ProblemData& problem, std::int32_t number);
+  // Kinds 3 and 4: a skipped record, then E and nu; G is derived at once.
+  [[nodiscard]] ProblemRead readElasticConstants(ProblemData& problem);
 
  private:
-  void skipRecord();
-  // Reads `targets` and tells the records they came from.
-  RecordSpan readSpan(std::initializer_list<ReadTarget> targets);
-  [[noreturn]] void failConversion() const;
+  [[nodiscard]] std::optional<IoFailure> skipRecord();
+  // A read of `targets` that notes the records it took them from in `span`.
+  [[nodiscard]] std::optional<IoFailure> read(RecordSpan& span,
+                                              std::initializer_list<ReadTarget> targets);
 
   RecordReader& records_;
   FreeFormReader reader_;
-  std::string shownName_;
 };
+
+// The whole problem at once, for a program that shows nothing before it has
+// read everything: the header, the direction list and, for kinds 3 and 4,
+// the elastic constants.
+[[nodiscard]] ProblemRead readProblem(ProblemDataReader& data, ProblemData& problem);
 
 }  // namespace tensor3d

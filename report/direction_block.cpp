@@ -4,6 +4,7 @@
 
 #include "report/report_texts.hpp"
 #include "report/shared_records.hpp"
+#include "report/tensor_labels.hpp"
 
 namespace tensor3d {
 namespace {
@@ -17,7 +18,10 @@ constexpr LayoutElement singularLayout[] = {layout::recordBreak(),
 class CaseBlock {
  public:
   CaseBlock(RecordWriter& results, const CaseWording& wording)
-      : results_(results), wording_(wording), stress_(isStressKind(wording.kind)) {}
+      : results_(results),
+        wording_(wording),
+        tensorLabel_(tensorLabel(wording.kind)),
+        stress_(isStressKind(wording.kind)) {}
 
   // The vector of the tensor of the pass for e, in the general axes.
   void writeGeneralAxes(const VectorAnalysis& v) {
@@ -46,10 +50,10 @@ class CaseBlock {
   // strain wording labels the linear strain differently in the two blocks.
   void writePrincipalAxes(const VectorAnalysis& v, std::string_view linearStrainLabel) {
     if (stress_) {
-      results_.writeFreeForm({texts::vectorOf, wording_.tensorLabel, texts::openParen,
-                              wording_.unitsText, texts::closeParen, texts::normalToPlane});
+      results_.writeFreeForm({texts::vectorOf, tensorLabel_, texts::openParen, wording_.unitsText,
+                              texts::closeParen, texts::normalToPlane});
     } else {
-      results_.writeFreeForm({texts::vectorOf, wording_.tensorLabel, texts::inDirectionOfE});
+      results_.writeFreeForm({texts::vectorOf, tensorLabel_, texts::inDirectionOfE});
     }
     writeVector(v.vector);
     results_.writeFreeForm({});
@@ -65,7 +69,7 @@ class CaseBlock {
     }
   }
 
-  LinearSolveStatus writeGeneralFrame(const DirectionEntry& entry, const DirectionAnalysis& a) {
+  void writeGeneralFrame(const DirectionEntry& entry, const DirectionAnalysis& a) {
     results_.writeFreeForm({texts::respectGeneral});
     results_.writeFreeForm({stress_ ? texts::solveNormalHeading : texts::solveDirectionHeading});
     writeDirectionRecords(results_, entry.unitVector);
@@ -73,13 +77,12 @@ class CaseBlock {
     results_.writeFreeForm({});
     results_.writeFreeForm({});
     results_.writeFreeForm({texts::sameVectorPrincipal});
-    if (a.toPrincipalAxes == LinearSolveStatus::Singular) return LinearSolveStatus::Singular;
+    if (a.toPrincipalAxes == LinearSolveStatus::Singular) return;
     const std::array<Real, 3>& x = a.principalAxes;
     results_.writeFreeForm({texts::vectorInPrincipalAxes});
     results_.writeFreeForm({principalVectorHeading()});
     results_.writeWithLayout(principalAxesLayout, {x[0], x[1], x[2]});
     writePrincipalAxes(a.principal, texts::normalStrain);
-    return LinearSolveStatus::Solved;
   }
 
   void writePrincipalFrame(const DirectionEntry& entry, const DirectionAnalysis& a) {
@@ -108,23 +111,22 @@ class CaseBlock {
 
   RecordWriter& results_;
   const CaseWording& wording_;
+  std::string_view tensorLabel_;
   bool stress_;
 };
 
 }  // namespace
 
-LinearSolveStatus writeCaseBlock(RecordWriter& results, std::int32_t number,
-                                 const DirectionEntry& entry, const DirectionAnalysis& analysis,
-                                 const CaseWording& wording) {
+void writeCaseBlock(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
+                    const DirectionAnalysis& analysis, const CaseWording& wording) {
   results.writeFreeForm({});
   results.writeWithLayout(caseLayout, {texts::caseHeading, number});
   CaseBlock block(results, wording);
   switch (analysis.frame) {
-    case DirectionFrame::General: return block.writeGeneralFrame(entry, analysis);
+    case DirectionFrame::General: block.writeGeneralFrame(entry, analysis); break;
     case DirectionFrame::Principal: block.writePrincipalFrame(entry, analysis); break;
     case DirectionFrame::Other: break;
   }
-  return LinearSolveStatus::Solved;
 }
 
 void writeSingularMatrix(RecordWriter& results) { results.writeWithLayout(singularLayout, {}); }

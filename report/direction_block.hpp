@@ -7,25 +7,21 @@
 #include "problem/direction_entry.hpp"
 #include "problem/problem_kind.hpp"
 #include "tensor/directional_analysis.hpp"
-#include "tensor/linear_solve.hpp"
 #include "textio/record_writer.hpp"
 
 namespace tensor3d {
 
 // What the block shows besides its numbers.
 struct CaseWording {
-  ProblemKind kind;              // stress or strain wording
-  std::string_view tensorLabel;  // the tensor of the pass
-  std::string_view unitsText;    // shown next to stresses
+  ProblemKind kind;            // of the tensor of the pass: stress or strain wording
+  std::string_view unitsText;  // shown next to stresses
 };
 
 // Writes the block of entry `number` from its analysis. When the direction
 // could not be expressed in the principal axes, the block stops where that
-// was found and the result is Singular.
-[[nodiscard]] LinearSolveStatus writeCaseBlock(RecordWriter& results, std::int32_t number,
-                                               const DirectionEntry& entry,
-                                               const DirectionAnalysis& analysis,
-                                               const CaseWording& wording);
+// was found.
+void writeCaseBlock(RecordWriter& results, std::int32_t number, const DirectionEntry& entry,
+                    const DirectionAnalysis& analysis, const CaseWording& wording);
 
 // The record that ends the report at a singular system of direction cosines.
 void writeSingularMatrix(RecordWriter& results);

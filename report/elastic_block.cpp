@@ -2,6 +2,7 @@
 
 #include "report/report_texts.hpp"
 #include "report/shared_records.hpp"
+#include "report/tensor_labels.hpp"
 
 namespace tensor3d {
 namespace {
@@ -30,16 +31,17 @@ void writeConvertedRows(RecordWriter& results, const Tensor3& t) {
 }  // namespace
 
 void writeElasticBlock(RecordWriter& results, const ConvertedTensor& conversion,
-                       std::string_view convertedLabel, std::string_view unitsText) {
+                       std::string_view unitsText) {
+  const std::string_view label = convertedLabel(conversion.quantity);
   writeConstants(results, conversion.elastic, unitsText);
   if (conversion.quantity == TensorQuantity::Strain) {
     results.writeFreeForm({texts::strainsFromStressesHeading});
-    results.writeFreeForm({texts::convertedTensor, convertedLabel});
+    results.writeFreeForm({texts::convertedTensor, label});
   } else {
     results.writeFreeForm({texts::stressesFromStrainsHeading});
     results.writeFreeForm({texts::linearInvariant, conversion.linearInvariant});
     results.writeFreeForm(
-        {texts::convertedTensor, convertedLabel, texts::openParen, unitsText, texts::closeParen});
+        {texts::convertedTensor, label, texts::openParen, unitsText, texts::closeParen});
   }
   writeConvertedRows(results, conversion.tensor);
 }

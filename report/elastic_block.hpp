@@ -9,9 +9,9 @@
 
 namespace tensor3d {
 
-// `convertedLabel` names the converted tensor; `unitsText` is shown next to
-// the moduli and, after strains, next to the converted stresses.
+// `unitsText` is shown next to the moduli and, after strains, next to the
+// converted stresses.
 void writeElasticBlock(RecordWriter& results, const ConvertedTensor& conversion,
-                       std::string_view convertedLabel, std::string_view unitsText);
+                       std::string_view unitsText);
 
 }  // namespace tensor3d

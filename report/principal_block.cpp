@@ -4,7 +4,7 @@
 
 #include "report/principal_fields.hpp"
 #include "report/report_texts.hpp"
-#include "tensor/characteristic_polynomial.hpp"
+#include "report/tensor_labels.hpp"
 #include "tensor/direction_angle.hpp"
 
 namespace tensor3d {
@@ -74,8 +74,7 @@ void writeExtremeShear(RecordWriter& results, const PrincipalResult& result, boo
 
 }  // namespace
 
-void writePolynomial(RecordWriter& results, const Tensor3& tensor) {
-  const std::array<Real, 3> c = characteristicPolynomial(tensor);
+void writePolynomial(RecordWriter& results, const std::array<Real, 3>& c) {
   results.writeFreeForm({});
   results.writeFreeForm({texts::principalHeading});
   results.writeFreeForm({texts::polynomialHeading});
@@ -84,9 +83,9 @@ void writePolynomial(RecordWriter& results, const Tensor3& tensor) {
 }
 
 void writePrincipalValues(RecordWriter& results, const PrincipalResult& result, ProblemKind kind,
-                          std::string_view tensorLabel, std::string_view unitsText) {
+                          std::string_view unitsText) {
   const bool strain = !isStressKind(kind);
-  writeValuesAndCosines(results, result, strain, tensorLabel);
+  writeValuesAndCosines(results, result, strain, tensorLabel(kind));
   writeAngles(results, result, strain, unitsText);
   writeExtremeShear(results, result, strain, unitsText);
   results.writeFreeForm({});

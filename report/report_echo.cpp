@@ -4,6 +4,7 @@
 
 #include "report/report_texts.hpp"
 #include "report/shared_records.hpp"
+#include "report/tensor_labels.hpp"
 
 namespace tensor3d {
 namespace {
@@ -16,9 +17,8 @@ void writeReportHeader(RecordWriter& results) {
   results.writeFreeForm({texts::versionHeading, texts::versionDate});
 }
 
-void writeTensorEcho(RecordWriter& results, const ProblemData& problem,
-                     std::string_view tensorLabel) {
-  results.writeFreeForm({texts::solvingForTensor, tensorLabel});
+void writeTensorEcho(RecordWriter& results, const ProblemData& problem) {
+  results.writeFreeForm({texts::solvingForTensor, tensorLabel(problem.kind)});
   if (isStressKind(problem.kind)) {
     results.writeFreeForm(
         {texts::unitsHeading, texts::openParen, unitsTextOf(problem), texts::closeParen});

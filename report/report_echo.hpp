@@ -14,8 +14,7 @@ namespace tensor3d {
 void writeReportHeader(RecordWriter& results);
 
 // The tensor line, the units line (stress kinds) and the three rows as read.
-void writeTensorEcho(RecordWriter& results, const ProblemData& problem,
-                     std::string_view tensorLabel);
+void writeTensorEcho(RecordWriter& results, const ProblemData& problem);
 
 // The frame line ("G" or "P" only), the heading of the kind and the unit vector.
 void writeDirectionEcho(RecordWriter& results, const DirectionEntry& entry, ProblemKind kind);

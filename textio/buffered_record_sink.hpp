@@ -14,31 +14,31 @@
 namespace tensor3d {
 
 // Records collect in one block of fixed size, allocated once, and reach the
-// file when the block is full and at every end of the run: the sink holds its
-// records with the termination layer while it lives. A record counts as held
-// only once all its bytes, line end included, are in the block, so an
-// interrupt stores whole records only.
-class BufferedRecordSink final : public RecordSink, private HeldRecords {
+// file when the block is full and whenever the run stores its held records.
+// A record counts as held only once all its bytes, line end included, are in
+// the block, so an interrupt stores whole records only.
+class BufferedRecordSink final : public RecordSink, public HeldRecords {
  public:
   static constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
-  // `unitNumber` and `shownName` are what a failed write's diagnostic names.
+  // `unitNumber` and `shownName` are what a failed write names.
   BufferedRecordSink(platform::FileHandle handle, std::string_view lineEnd, int unitNumber,
                      std::string shownName);
-  ~BufferedRecordSink() override;
+  ~BufferedRecordSink() override = default;
   BufferedRecordSink(const BufferedRecordSink&) = delete;
   BufferedRecordSink& operator=(const BufferedRecordSink&) = delete;
 
-  // A record with its line end is at most blockSize bytes.
-  void putRecord(std::string_view record) override;
+  // A record with its line end is at most blockSize bytes. Once a write has
+  // been refused, every record is refused.
+  std::optional<IoFailure> putRecord(std::string_view record) override;
 
-  // Stores the held records in the file. A refused write ends the run with
-  // error 38; the records are then no longer held.
-  void flush();
+  // Stores the held records in the file: error 38 when the write is refused;
+  // the records are then no longer held.
+  std::optional<IoFailure> storeHeld() override;
+  void storeHeldOnInterrupt() noexcept override;
 
  private:
-  void storeHeld() override { flush(); }
-  void storeHeldOnInterrupt() noexcept override;
+  [[nodiscard]] IoFailure refusal() const;
 
   platform::FileHandle handle_;
   std::string lineEnd_;
@@ -49,7 +49,7 @@ class BufferedRecordSink final : public RecordSink, private HeldRecords {
   // record's bytes are in place, emptied only while interrupts wait.
   std::atomic<std::size_t> complete_ = 0;
   static_assert(std::atomic<std::size_t>::is_always_lock_free);
-  bool holding_ = true;
+  bool refused_ = false;
 };
 
 }  // namespace tensor3d

@@ -1,28 +1,23 @@
 #include "textio/console_dialogue.hpp"
 
 #include "platform/platform.hpp"
-#include "textio/termination.hpp"
+#include "textio/blank_trimmed.hpp"
 
 namespace tensor3d {
 
-FileNameAnswer askFileName(RecordWriter& console, FreeFormReader& answers,
-                           std::string_view prompt) {
-  FileNameAnswer answer;
+std::optional<IoFailure> askFileName(RecordWriter& console, FreeFormReader& answers,
+                                     std::string_view prompt, FileNameAnswer& answer) {
   answer.field.fill(' ');
+  answer.typedLength = 0;
   console.writeFreeForm({prompt});
-  answers.read({TextTarget{answer.field, &answer.typedLength}});
-  return answer;
+  if (console.failure()) return console.failure();
+  return answers.read({TextTarget{answer.field, &answer.typedLength}});
 }
 
-std::string nameToOpen(const FileNameAnswer& answer, int unitNumber) {
-  const std::string_view field(answer.field.data(), answer.field.size());
-  const std::size_t first = field.find_first_not_of(' ');
-  std::string name =
-      first == std::string_view::npos
-          ? std::string()
-          : std::string(field.substr(first, field.find_last_not_of(' ') + 1 - first));
+std::variant<std::string, IoFailure> nameToOpen(const FileNameAnswer& answer, int unitNumber) {
+  std::string name(blankTrimmed({answer.field.data(), answer.field.size()}));
   if (name.empty() || answer.typedLength > fileNameLength) {
-    failRun(ErrorNumber::FileNameError, unitNumber, platform::fullPath(name));
+    return IoFailure{ErrorNumber::FileNameError, unitNumber, platform::fullPath(name)};
   }
   return name;
 }

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "textio/termination.hpp"
+#include "textio/io_failure.hpp"
 
 namespace tensor3d {
 
-// Each returns the error that ends the run, or nothing once `item` holds the
+// Each returns the error of the value, or nothing once `item` holds the
 // value. A failed conversion leaves `item` unchanged.
 //
 // Shape of a number: an optional sign, digits with at most one point (at

@@ -24,21 +24,24 @@ void storeText(const TextTarget& target, std::string_view value) {
   if (target.valueLength != nullptr) *target.valueLength = value.size();
 }
 
-// Stores the scanner's current value into one item.
-void store(const ReadTarget& target, const FreeFormScanner& scanner) {
-  const auto convertNumber = [&scanner](auto convert, auto& item) {
+// Stores the scanner's current value into one item; the error when the value
+// is none of the item's.
+std::optional<ErrorNumber> store(const ReadTarget& target, const FreeFormScanner& scanner) {
+  const auto convertNumber = [&scanner](auto convert, auto& item) -> std::optional<ErrorNumber> {
     // A quoted text is never a number: its mark is no character of one.
-    if (scanner.quoted()) scanner.fail(ErrorNumber::SyntaxError);
-    if (const std::optional<ErrorNumber> error = convert(scanner.value(), item)) {
-      scanner.fail(*error);
-    }
+    if (scanner.quoted()) return ErrorNumber::SyntaxError;
+    return convert(scanner.value(), item);
   };
-  std::visit(Overloaded{
-                 [&](const TextTarget& text) { storeText(text, scanner.value()); },
-                 [&](std::int32_t* integer) { convertNumber(convertInteger, *integer); },
-                 [&](float* real) { convertNumber(convertReal, *real); },
-             },
-             target);
+  return std::visit(
+      Overloaded{
+          [&](const TextTarget& text) -> std::optional<ErrorNumber> {
+            storeText(text, scanner.value());
+            return std::nullopt;
+          },
+          [&](std::int32_t* integer) { return convertNumber(convertInteger, *integer); },
+          [&](float* real) { return convertNumber(convertReal, *real); },
+      },
+      target);
 }
 
 }  // namespace
@@ -46,18 +49,28 @@ void store(const ReadTarget& target, const FreeFormScanner& scanner) {
 FreeFormReader::FreeFormReader(RecordReader& records, int unitNumber, std::string streamName)
     : records_(records), unitNumber_(unitNumber), streamName_(std::move(streamName)) {}
 
-void FreeFormReader::read(std::span<const ReadTarget> targets) {
+std::optional<IoFailure> FreeFormReader::read(std::span<const ReadTarget> targets) {
   FreeFormScanner scanner(records_, unitNumber_, streamName_);
-  scanner.startRecord();
+  if (!scanner.startRecord()) return scanner.failure();
   std::size_t item = 0;
   while (item < targets.size()) {
     const FreeFormScanner::Found found = scanner.next();
-    if (found.kind == FreeFormScanner::Kind::Slash) return;
+    if (found.kind == FreeFormScanner::Kind::Failed) return scanner.failure();
+    if (found.kind == FreeFormScanner::Kind::Slash) return std::nullopt;
     const std::size_t last = std::min<std::size_t>(targets.size(), item + found.count);
     for (; item < last; ++item) {
-      if (found.kind == FreeFormScanner::Kind::Value) store(targets[item], scanner);
+      if (found.kind != FreeFormScanner::Kind::Value) continue;
+      if (const std::optional<ErrorNumber> error = store(targets[item], scanner)) {
+        scanner.fail(*error);
+        return scanner.failure();
+      }
     }
   }
+  return std::nullopt;
+}
+
+IoFailure FreeFormReader::failureHere(ErrorNumber number) const {
+  return {number, unitNumber_, streamName_, records_.recordNumber()};
 }
 
 }  // namespace tensor3d

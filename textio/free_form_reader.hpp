@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "textio/io_failure.hpp"
 #include "textio/record_reader.hpp"
 
 namespace tensor3d {
@@ -26,14 +28,19 @@ using ReadTarget = std::variant<TextTarget, std::int32_t*, float*>;
 
 class FreeFormReader {
  public:
-  // `unitNumber` and `streamName` are what a failure's diagnostic names.
+  // `unitNumber` and `streamName` are what a failure names.
   FreeFormReader(RecordReader& records, int unitNumber, std::string streamName);
 
-  // One free-form read. An empty list consumes exactly one record.
-  void read(std::span<const ReadTarget> targets);
-  void read(std::initializer_list<ReadTarget> targets) {
-    read(std::span<const ReadTarget>(targets.begin(), targets.size()));
+  // One free-form read. An empty list consumes exactly one record. A failed
+  // read gives its facts; the items read before it keep their values.
+  [[nodiscard]] std::optional<IoFailure> read(std::span<const ReadTarget> targets);
+  [[nodiscard]] std::optional<IoFailure> read(std::initializer_list<ReadTarget> targets) {
+    return read(std::span<const ReadTarget>(targets.begin(), targets.size()));
   }
+
+  // The facts of a failure `number` of a value just read, at the record where
+  // the last read stopped.
+  [[nodiscard]] IoFailure failureHere(ErrorNumber number) const;
 
  private:
   RecordReader& records_;

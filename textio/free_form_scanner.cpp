@@ -1,6 +1,7 @@
 #include "textio/free_form_scanner.hpp"
 
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace tensor3d {
@@ -16,10 +17,25 @@ bool endsValue(char c) { return isBlank(c) || c == ',' || c == '/'; }
 FreeFormScanner::FreeFormScanner(RecordReader& records, int unitNumber, std::string_view streamName)
     : records_(records), unitNumber_(unitNumber), streamName_(streamName) {}
 
-void FreeFormScanner::fail(ErrorNumber number) const { failRun(number, unitNumber_, streamName_); }
+void FreeFormScanner::fail(ErrorNumber number) {
+  if (failed_) return;
+  failed_ = true;
+  error_ = number;
+}
 
-void FreeFormScanner::startRecord() {
-  if (!records_.nextRecord()) fail(ErrorNumber::EndOfFile);
+IoFailure FreeFormScanner::failure() const {
+  return {error_, unitNumber_, std::string(streamName_), records_.recordNumber()};
+}
+
+FreeFormScanner::Found FreeFormScanner::failed(ErrorNumber number) {
+  fail(number);
+  return {Kind::Failed, 0};
+}
+
+bool FreeFormScanner::startRecord() {
+  if (records_.nextRecord()) return true;
+  fail(ErrorNumber::EndOfFile);
+  return false;
 }
 
 bool FreeFormScanner::atValueEnd() {
@@ -30,7 +46,7 @@ FreeFormScanner::Found FreeFormScanner::next() {
   for (;;) {
     while (!records_.atRecordEnd() && isBlank(records_.current())) records_.advance();
     if (records_.atRecordEnd()) {
-      if (!records_.nextRecord()) fail(ErrorNumber::EndOfFile);
+      if (!records_.nextRecord()) return failed(ErrorNumber::EndOfFile);
       continue;
     }
     const char c = records_.current();
@@ -45,51 +61,58 @@ FreeFormScanner::Found FreeFormScanner::next() {
   quoted_ = false;
   // Digits directly followed by an asterisk are a repeat count; otherwise
   // they begin the value itself.
-  takeDigits();
+  if (!takeDigits()) return {Kind::Failed, 0};
   std::uint32_t count = 1;
   if (length_ > 0 && !records_.atRecordEnd() && records_.current() == '*') {
     count = repeatCount();
+    if (count == 0) return failed(ErrorNumber::SyntaxError);
     records_.advance();
     length_ = 0;
     if (atValueEnd()) return {Kind::Null, count};
   }
-  if (length_ == 0 && isQuoteMark(records_.current())) {
-    scanQuoted();
-  } else {
-    scanUnquoted();
-  }
+  const bool scanned =
+      length_ == 0 && isQuoteMark(records_.current()) ? scanQuoted() : scanUnquoted();
+  if (!scanned) return {Kind::Failed, 0};
   return {Kind::Value, count};
 }
 
+// 0 when the digits are no repeat count.
 std::uint32_t FreeFormScanner::repeatCount() const {
   std::uint32_t count = 0;
   const auto result = std::from_chars(value_.data(), value_.data() + length_, count);
-  if (result.ec != std::errc{} || count == 0) fail(ErrorNumber::SyntaxError);
-  return count;
+  return result.ec == std::errc{} ? count : 0;
 }
 
-void FreeFormScanner::append(char c) {
-  if (length_ == longestValue) fail(ErrorNumber::SyntaxError);
+bool FreeFormScanner::append(char c) {
+  if (length_ == longestValue) {
+    fail(ErrorNumber::SyntaxError);
+    return false;
+  }
   value_[length_++] = c;
+  return true;
 }
 
-void FreeFormScanner::takeDigits() {
+bool FreeFormScanner::takeDigits() {
   while (!records_.atRecordEnd() && isDigit(records_.current())) {
-    append(records_.current());
+    if (!append(records_.current())) return false;
     records_.advance();
   }
+  return true;
 }
 
 // A quoted text runs over record ends with nothing put in their place. A mark
 // that is the last byte of a record closes the text: it never pairs with a
 // mark at the start of the next record. The text must end at a separator.
-void FreeFormScanner::scanQuoted() {
+bool FreeFormScanner::scanQuoted() {
   const char mark = records_.current();
   records_.advance();
   quoted_ = true;
   for (;;) {
     if (records_.atRecordEnd()) {
-      if (!records_.nextRecord()) fail(ErrorNumber::SyntaxError);
+      if (!records_.nextRecord()) {
+        fail(ErrorNumber::SyntaxError);
+        return false;
+      }
       continue;
     }
     const char c = records_.current();
@@ -98,16 +121,19 @@ void FreeFormScanner::scanQuoted() {
       if (records_.atRecordEnd() || records_.current() != mark) break;
       records_.advance();
     }
-    append(c);
+    if (!append(c)) return false;
   }
-  if (!atValueEnd()) fail(ErrorNumber::SyntaxError);
+  if (atValueEnd()) return true;
+  fail(ErrorNumber::SyntaxError);
+  return false;
 }
 
-void FreeFormScanner::scanUnquoted() {
+bool FreeFormScanner::scanUnquoted() {
   while (!atValueEnd()) {
-    append(records_.current());
+    if (!append(records_.current())) return false;
     records_.advance();
   }
+  return true;
 }
 
 }  // namespace tensor3d

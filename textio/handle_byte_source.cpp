@@ -7,10 +7,4 @@ std::size_t HandleByteSource::readSome(char* buffer, std::size_t size) {
   return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
-RecordReader& consoleInput() {
-  static HandleByteSource bytes(platform::standardInput());
-  static RecordReader records(bytes);
-  return records;
-}
-
 }  // namespace tensor3d

@@ -3,7 +3,6 @@
 
 #include "platform/platform.hpp"
 #include "textio/byte_source.hpp"
-#include "textio/record_reader.hpp"
 
 namespace tensor3d {
 
@@ -17,9 +16,5 @@ class HandleByteSource final : public ByteSource {
  private:
   platform::FileHandle handle_;
 };
-
-// The records of standard input, shared by the console answers and the pause
-// so that neither reads ahead of the other.
-RecordReader& consoleInput();
 
 }  // namespace tensor3d

@@ -13,7 +13,7 @@ namespace tensor3d {
 // that ends at any moment leaves every record written before in its stream.
 class HandleRecordSink final : public RecordSink {
  public:
-  // `unitNumber` and `shownName` are what a failed write's diagnostic names.
+  // `unitNumber` and `shownName` are what a failed write names.
   HandleRecordSink(platform::FileHandle handle, std::string_view lineEnd, int unitNumber,
                    std::string shownName)
       : handle_(handle),
@@ -21,7 +21,7 @@ class HandleRecordSink final : public RecordSink {
         unitNumber_(unitNumber),
         shownName_(std::move(shownName)) {}
 
-  void putRecord(std::string_view record) override;
+  std::optional<IoFailure> putRecord(std::string_view record) override;
 
  private:
   platform::FileHandle handle_;

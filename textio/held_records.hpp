@@ -3,14 +3,18 @@
 // record written before its end in the stream, whichever way it ends.
 #pragma once
 
+#include <optional>
+
+#include "textio/io_failure.hpp"
+
 namespace tensor3d {
 
 class HeldRecords {
  public:
   virtual ~HeldRecords() = default;
   // On the main thread: stores the held records. A stream that refuses them
-  // ends the run with its write error.
-  virtual void storeHeld() = 0;
+  // gives its write's failure and holds no record from then on.
+  [[nodiscard]] virtual std::optional<IoFailure> storeHeld() = 0;
   // From the console interrupt: stores the held records with nothing but
   // system writes (no allocation, no lock the interrupted code may hold);
   // a refusal goes unreported, since the process is ending anyway.

@@ -115,4 +115,10 @@ void appendIntegerField(std::string& out, std::int32_t value, int width) {
   appendRightJustified(out, false, text.view(), width);
 }
 
+void appendInteger(std::string& out, std::int64_t value) {
+  FieldText text;
+  text.appendInteger(value);
+  out += text.view();
+}
+
 }  // namespace tensor3d

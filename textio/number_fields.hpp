@@ -1,6 +1,7 @@
 // The character fields that show numbers in output records. Each function
-// appends exactly `width` characters to `out`: the number right-justified,
-// or asterisks filling the field when the number does not fit.
+// with a width appends exactly `width` characters to `out`: the number
+// right-justified, or asterisks filling the field when the number does not
+// fit.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +24,8 @@ void appendFixedField(std::string& out, float value, int width, int decimals);
 void appendExponentField(std::string& out, float value, int width, int digits);
 
 void appendIntegerField(std::string& out, std::int32_t value, int width);
+
+// The value's digits, with a minus sign when negative, and nothing else.
+void appendInteger(std::string& out, std::int64_t value);
 
 }  // namespace tensor3d

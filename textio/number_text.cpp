@@ -12,30 +12,24 @@ std::chars_format charsFormat(NumberForm form) {
   return std::chars_format::general;
 }
 
+}  // namespace
+
 template <typename Real>
-char* write(char* first, char* last, Real value, NumberForm form, int precision) {
+char* writeReal(char* first, char* last, Real value, NumberForm form, int precision) {
   [[maybe_unused]] const auto [end, error] =
       std::to_chars(first, last, value, charsFormat(form), precision);
   assert(error == std::errc{});
   return end;
 }
 
-}  // namespace
-
-char* writeReal(char* first, char* last, float value, NumberForm form, int precision) {
-  return write(first, last, value, form, precision);
-}
-
-char* writeReal(char* first, char* last, double value, NumberForm form, int precision) {
-  return write(first, last, value, form, precision);
-}
-
-std::from_chars_result readReal(const char* first, const char* last, float& value) {
+template <typename Real>
+std::from_chars_result readReal(const char* first, const char* last, Real& value) {
   return std::from_chars(first, last, value);
 }
 
-std::from_chars_result readReal(const char* first, const char* last, double& value) {
-  return std::from_chars(first, last, value);
-}
+template char* writeReal(char*, char*, float, NumberForm, int);
+template char* writeReal(char*, char*, double, NumberForm, int);
+template std::from_chars_result readReal(const char*, const char*, float&);
+template std::from_chars_result readReal(const char*, const char*, double&);
 
 }  // namespace tensor3d

@@ -12,16 +12,18 @@ namespace tensor3d {
 // The forms of std::to_chars for a real number with a precision.
 enum class NumberForm { fixed, scientific, general };
 
+// Both defined for float and double.
+
 // Writes `value` into [first, last) as std::to_chars writes it in `form` with
 // `precision`; returns the end of the text. The room must suffice.
-char* writeReal(char* first, char* last, float value, NumberForm form, int precision);
-char* writeReal(char* first, char* last, double value, NumberForm form, int precision);
+template <typename Real>
+char* writeReal(char* first, char* last, Real value, NumberForm form, int precision);
 
 // Reads a real number as std::from_chars does in its general format: no
 // leading blank or plus sign; a text whose value overflows, or is not zero but
 // rounds to zero, gives result_out_of_range and leaves `value` as it was.
-std::from_chars_result readReal(const char* first, const char* last, float& value);
-std::from_chars_result readReal(const char* first, const char* last, double& value);
+template <typename Real>
+std::from_chars_result readReal(const char* first, const char* last, Real& value);
 
 // Integers convert alike on every build.
 template <std::integral Integer>

@@ -23,7 +23,7 @@ const char* printFormat(NumberForm form) {
   return "%.*g";
 }
 
-char* write(char* first, char* last, double value, NumberForm form, int precision) {
+char* print(char* first, char* last, double value, NumberForm form, int precision) {
   const auto room = static_cast<std::size_t>(last - first);
   // The output ends with a NUL that std::to_chars does not write.
   std::string text(room + 1, '\0');
@@ -96,8 +96,10 @@ Extent numberExtent(std::string_view text) {
   return extent;
 }
 
+}  // namespace
+
 template <typename Real>
-std::from_chars_result read(const char* first, const char* last, Real& value) {
+std::from_chars_result readReal(const char* first, const char* last, Real& value) {
   const std::string_view text(first, static_cast<std::size_t>(last - first));
   const bool negative = text.starts_with('-');
   const Extent extent = numberExtent(text.substr(negative ? 1 : 0));
@@ -119,22 +121,14 @@ std::from_chars_result read(const char* first, const char* last, Real& value) {
   return {end, std::errc{}};
 }
 
-}  // namespace
-
-char* writeReal(char* first, char* last, float value, NumberForm form, int precision) {
-  return write(first, last, value, form, precision);
+template <typename Real>
+char* writeReal(char* first, char* last, Real value, NumberForm form, int precision) {
+  return print(first, last, value, form, precision);
 }
 
-char* writeReal(char* first, char* last, double value, NumberForm form, int precision) {
-  return write(first, last, value, form, precision);
-}
-
-std::from_chars_result readReal(const char* first, const char* last, float& value) {
-  return read(first, last, value);
-}
-
-std::from_chars_result readReal(const char* first, const char* last, double& value) {
-  return read(first, last, value);
-}
+template char* writeReal(char*, char*, float, NumberForm, int);
+template char* writeReal(char*, char*, double, NumberForm, int);
+template std::from_chars_result readReal(const char*, const char*, float&);
+template std::from_chars_result readReal(const char*, const char*, double&);
 
 }  // namespace tensor3d

@@ -1,14 +1,11 @@
 #include "textio/open_file.hpp"
 
-#include "textio/termination.hpp"
-
 namespace tensor3d {
 
-OpenFile openedOrFail(platform::OpenResult opened, int unitNumber, const std::string& path) {
-  if (opened.failure != platform::OpenFailure::None) {
-    failRun(openErrorNumber(opened.failure), unitNumber, path);
-  }
-  return OpenFile(opened.handle);
+std::optional<IoFailure> openFailure(const platform::OpenResult& opened, int unitNumber,
+                                     const std::string& path) {
+  if (opened.failure == platform::OpenFailure::None) return std::nullopt;
+  return IoFailure{openErrorNumber(opened.failure), unitNumber, path};
 }
 
 }  // namespace tensor3d

@@ -2,15 +2,18 @@
 // way the run ends.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.hpp"
+#include "textio/io_failure.hpp"
 
 namespace tensor3d {
 
 class OpenFile {
  public:
-  explicit OpenFile(platform::FileHandle handle) : handle_(handle) {}
+  // The file that `opened` gives, if any.
+  explicit OpenFile(const platform::OpenResult& opened) : handle_(opened.handle) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   // A run that is already ending has nothing left to report about a close.
@@ -31,8 +34,8 @@ class OpenFile {
   platform::FileHandle handle_;
 };
 
-// The file `opened` gives, or the end of the run with the error its failure
-// maps to, naming `unitNumber` and `path`.
-OpenFile openedOrFail(platform::OpenResult opened, int unitNumber, const std::string& path);
+// The failure of an open that gave no file, naming `unitNumber` and `path`.
+std::optional<IoFailure> openFailure(const platform::OpenResult& opened, int unitNumber,
+                                     const std::string& path);
 
 }  // namespace tensor3d

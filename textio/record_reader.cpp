@@ -6,8 +6,9 @@ namespace tensor3d {
 
 bool RecordReader::nextRecord() {
   if (inRecord_) skipRestOfRecord();
+  // Counted up to the first call that finds no record; later calls find none either.
+  if (inRecord_ || recordNumber_ == 0) ++recordNumber_;
   inRecord_ = position_ < size_ || fill(0);
-  if (inRecord_) ++recordNumber_;
   return inRecord_;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "textio/byte_source.hpp"
 
@@ -25,9 +26,9 @@ class RecordReader {
   // first byte. False at the end of the input.
   bool nextRecord();
 
-  // The current record's line number in the input, 1 for the first; 0
-  // before the first record.
-  [[nodiscard]] std::size_t recordNumber() const { return recordNumber_; }
+  // The 1-based number of the current record; after the end of the input,
+  // the number the next record would have had.
+  [[nodiscard]] std::int64_t recordNumber() const { return recordNumber_; }
 
   // True when the current record has no byte left.
   bool atRecordEnd() {
@@ -53,7 +54,7 @@ class RecordReader {
   std::size_t position_ = 0;
   std::size_t size_ = 0;
   bool inRecord_ = false;
-  std::size_t recordNumber_ = 0;
+  std::int64_t recordNumber_ = 0;
   // A stream is not asked again once it has ended: a terminal may yet hand
   // more after an end-of-file.
   bool ended_ = false;

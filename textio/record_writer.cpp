@@ -33,7 +33,7 @@ class FreeFormStatement {
 
   void finish() {
     if (record_.empty() && pendingBlank_) record_ += ' ';
-    sink_.putRecord(record_);
+    (void)sink_.putRecord(record_);
   }
 
  private:
@@ -42,7 +42,7 @@ class FreeFormStatement {
   [[nodiscard]] std::size_t left() const { return recordCapacity - record_.size(); }
 
   void newRecord() {
-    sink_.putRecord(record_);
+    (void)sink_.putRecord(record_);
     record_.clear();
     pendingBlank_ = true;
     previous_ = Previous::None;
@@ -117,7 +117,7 @@ class LayoutStatement {
   void finish() {
     // Every statement supplies exactly the items its layout consumes.
     assert(next_ == items_.size());
-    sink_.putRecord(record_);
+    (void)sink_.putRecord(record_);
   }
 
  private:
@@ -126,7 +126,7 @@ class LayoutStatement {
       if (element.kind == LayoutElement::Kind::Literal) {
         record_.append(element.literal);
       } else if (element.kind == LayoutElement::Kind::RecordBreak) {
-        sink_.putRecord(record_);
+        (void)sink_.putRecord(record_);
         record_.clear();
       } else if (next_ == items_.size()) {
         return false;

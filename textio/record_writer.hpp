@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "textio/io_failure.hpp"
 #include "textio/record_layout.hpp"
 #include "textio/record_sink.hpp"
 
@@ -17,6 +19,8 @@ namespace tensor3d {
 // included), a 4-byte real or a 4-byte integer.
 using OutputItem = std::variant<std::string_view, float, std::int32_t>;
 
+// Once the sink refuses a record, no later record reaches it: the stream
+// keeps what was written before the refusal, and failure() tells it.
 class RecordWriter {
  public:
   explicit RecordWriter(RecordSink& sink) : sink_(sink) {}
@@ -31,8 +35,20 @@ class RecordWriter {
     writeWithLayout(layout, std::span<const OutputItem>(items.begin(), items.size()));
   }
 
+  [[nodiscard]] const std::optional<IoFailure>& failure() const { return sink_.failure; }
+
  private:
-  RecordSink& sink_;
+  struct StopAtRefusal final : RecordSink {
+    explicit StopAtRefusal(RecordSink& to) : sink(to) {}
+    std::optional<IoFailure> putRecord(std::string_view record) override {
+      if (!failure) failure = sink.putRecord(record);
+      return failure;
+    }
+    RecordSink& sink;
+    std::optional<IoFailure> failure;
+  };
+
+  StopAtRefusal sink_;
   std::string record_;
 };
 

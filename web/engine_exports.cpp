@@ -1,91 +1,107 @@
 // The engine module's entry points for the page: one problem's data file in,
-// the report and the picture out, as the two programs would write them. The
+// the report and the picture out, as the two programs would give them. The
 // results live in one object per call, which the caller frees; nothing is
 // kept between calls.
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "driver/pass_steps.hpp"
-#include "driver/run_driver.hpp"
+#include "driver/memory_run.hpp"
 #include "mohr_command/picture_in_memory.hpp"
-#include "platform/platform.hpp"
-#include "tests/support/memory_streams.hpp"
-#include "textio/termination.hpp"
 
 namespace {
 
 using namespace tensor3d;
 
 struct EngineResult {
-  std::string report;
-  int status = 0;
-  std::string picture;
-  std::string pictureConsole;
-  int pictureStatus = 0;
-  std::vector<mohr::PassValues> passes;
+  MemoryRun run;
+  mohr::PictureInMemory picture;
 };
 
-// The pause finds no answer and goes on at once, as at the end of the input.
-void answerPausesAtOnce() {
-  static testing::TextRecords noAnswers("");
-  setPauseAnswers(&noAnswers);
+const std::string& textOf(const EngineResult& result, int which) {
+  switch (which) {
+    case 0: return result.run.report;
+    case 1: return result.run.console;
+    case 2: return result.picture.svg;
+    case 3: return result.picture.console;
+    default: return result.picture.passes[static_cast<std::size_t>(which - 4)].units;
+  }
+}
+
+// The item of a failed read, where the tensor's three rows count as one item
+// of three and each direction as one item of its list.
+int itemCode(const ProblemReadFailure& failure) {
+  switch (failure.item) {
+    case ProblemItem::Kind: return 0;
+    case ProblemItem::Units: return 1;
+    case ProblemItem::TensorRow1:
+    case ProblemItem::TensorRow2:
+    case ProblemItem::TensorRow3: return 2;
+    case ProblemItem::DirectionCount: return 3;
+    case ProblemItem::Direction: return 4;
+    case ProblemItem::ElasticConstants: break;
+  }
+  return 5;
+}
+
+std::int64_t itemIndex(const ProblemReadFailure& failure) {
+  switch (failure.item) {
+    case ProblemItem::TensorRow1: return 1;
+    case ProblemItem::TensorRow2: return 2;
+    case ProblemItem::TensorRow3: return 3;
+    case ProblemItem::Direction: return failure.direction;
+    default: return 0;
+  }
 }
 
 }  // namespace
 
 extern "C" {
 
-EngineResult* engineReport(const char* bytes, std::size_t size, const char* name) {
-  platform::setFloatingPointMode();
-  answerPausesAtOnce();
+EngineResult* engineAnalyse(const char* bytes, std::size_t size, const char* name) {
+  const std::string_view data(bytes, size);
   auto* result = new EngineResult;
-  testing::TextRecords data(std::string(bytes, size));
-  testing::MemorySink report;
-  result->status = runReport(data, name, report, tensorPassSteps());
-  result->report = report.bytes();
+  result->run = runInMemory(data, name);
+  result->picture = mohr::drawInMemory(data, name);
   return result;
 }
 
-void enginePicture(EngineResult* result, const char* bytes, std::size_t size, const char* name) {
-  mohr::PictureInMemory picture = mohr::drawInMemory(std::string_view(bytes, size), name);
-  result->picture = std::move(picture.svg);
-  result->pictureConsole = std::move(picture.console);
-  result->pictureStatus = picture.status;
-  result->passes = std::move(picture.passes);
-}
-
 const char* engineText(const EngineResult* result, int which) {
-  switch (which) {
-    case 0: return result->report.data();
-    case 1: return result->picture.data();
-    case 2: return result->pictureConsole.data();
-    default: return result->passes[static_cast<std::size_t>(which - 3)].units.data();
-  }
+  return textOf(*result, which).data();
 }
 
 std::size_t engineTextSize(const EngineResult* result, int which) {
-  switch (which) {
-    case 0: return result->report.size();
-    case 1: return result->picture.size();
-    case 2: return result->pictureConsole.size();
-    default: return result->passes[static_cast<std::size_t>(which - 3)].units.size();
-  }
+  return textOf(*result, which).size();
 }
 
 int engineStatus(const EngineResult* result, int which) {
-  return which == 0 ? result->status : result->pictureStatus;
+  return which == 0 ? result->run.status : result->picture.status;
 }
 
-std::size_t enginePassCount(const EngineResult* result) { return result->passes.size(); }
+// 0: whether a read failed; then its error number, unit, record, item and
+// index.
+double engineFailure(const EngineResult* result, int which) {
+  const ProblemRead& read = result->run.readFailure;
+  if (!read) return 0;
+  switch (which) {
+    case 0: return 1;
+    case 1: return static_cast<double>(read->failure.number);
+    case 2: return read->failure.unitNumber;
+    case 3: return static_cast<double>(read->failure.record);
+    case 4: return itemCode(*read);
+    default: return static_cast<double>(itemIndex(*read));
+  }
+}
+
+std::size_t enginePassCount(const EngineResult* result) { return result->picture.passes.size(); }
 
 int enginePassIsStress(const EngineResult* result, std::size_t pass) {
-  return result->passes[pass].stress ? 1 : 0;
+  return result->picture.passes[pass].stress ? 1 : 0;
 }
 
 float enginePassValue(const EngineResult* result, std::size_t pass, int index) {
-  return result->passes[pass].principal[static_cast<std::size_t>(index)];
+  return result->picture.passes[pass].principal[static_cast<std::size_t>(index)];
 }
 
 void engineFree(EngineResult* result) { delete result; }

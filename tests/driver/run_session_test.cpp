@@ -6,8 +6,10 @@
 #include <iterator>
 #include <string>
 
+#include "driver/memory_run.hpp"
 #include "driver/run_driver.hpp"
 #include "platform/platform.hpp"
+#include "run/process_console.hpp"
 #include "tests/support/memory_streams.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -16,28 +18,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoSteps final : public PassSteps {
- public:
-  void principal(RecordWriter&, const Tensor3&, ProblemKind, std::string_view, std::string_view,
-                 PrincipalResult&) override {}
-  void direction(RecordWriter&, std::int32_t, const DirectionEntry&, const Tensor3&,
-                 const PrincipalResult&, ProblemKind, std::string_view, std::string_view) override {
-  }
-  void deriveModuli(ElasticConstants&) override {}
-  ProblemKind convert(RecordWriter&, const Tensor3&, ProblemKind, ElasticConstants&,
-                      std::string_view, std::string_view, Tensor3&) override {
-    return stressOnly;
-  }
-};
-
 constexpr std::string_view problem = "t\nt\nt\nt\nt\n2\nu\nkPa\nt\n1 0 0\n0 1 0\n0 0 1\n0\n";
-constexpr std::string_view report =
+// What the report holds when the read of the direction count fails.
+constexpr std::string_view echoOnly =
     " VERSI\xD3N DEL D\xCD"
     "A:03/06/2025   \r\n"
     " RESOLVIENDO PARA EL TENSOR  DEFORMACIONES\r\n"
     "        1.00000000        0.00000000        0.00000000\r\n"
     "        0.00000000        1.00000000        0.00000000\r\n"
     "        0.00000000        0.00000000        1.00000000\r\n";
+
+// The whole report, as the same run in memory writes it.
+std::string report() { return runInMemory(problem, "/datos.txt").report; }
 
 class RunSessionTest : public ::testing::Test {
  protected:
@@ -53,9 +45,9 @@ class RunSessionTest : public ::testing::Test {
   int run(std::string answers) {
     testing::TextRecords input(std::move(answers));
     testing::MemorySink console;
-    NoSteps steps;
+    ProcessConsole runConsole(input);
     ::testing::internal::CaptureStderr();
-    const int status = runSession(Console{console, input}, steps);
+    const int status = runSession(Console{console, input, runConsole});
     diagnostics = ::testing::internal::GetCapturedStderr();
     // The capture reads the stream back as text, which drops the CR of a
     // CR LF line end on some systems; the end-to-end tests check the bytes.
@@ -77,13 +69,13 @@ TEST_F(RunSessionTest, PromptsThenTheReportInAReplacedResultsFile) {
   EXPECT_EQ(run("datos.txt\nresultados.txt\n"), 0);
   EXPECT_EQ(prompts, " ARCHIVO DE DATOS DE ENTRADA\r\n ARCHIVO DE RESULTADOS\r\n");
   EXPECT_EQ(diagnostics, "");
-  EXPECT_EQ(contents("resultados.txt"), report);
+  EXPECT_EQ(contents("resultados.txt"), report());
 }
 
 TEST_F(RunSessionTest, QuotedNamesKeepTheirBlanksInside) {
   write("mis datos.txt", problem);
   EXPECT_EQ(run("'mis datos.txt'\n'  el informe.txt  '\n"), 0);
-  EXPECT_EQ(contents("el informe.txt"), report);
+  EXPECT_EQ(contents("el informe.txt"), report());
 }
 
 TEST_F(RunSessionTest, MissingDataFileLeavesNoResultsFile) {
@@ -145,7 +137,7 @@ TEST_F(RunSessionTest, ResultsFileNamingTheDataFileIsRefused) {
 TEST_F(RunSessionTest, ReadFailureKeepsTheRecordsWrittenBefore) {
   write("datos.txt", problem.substr(0, problem.size() - 2));
   EXPECT_EQ(run("datos.txt\nresultados.txt\n"), 24);
-  EXPECT_EQ(contents("resultados.txt"), report);
+  EXPECT_EQ(contents("resultados.txt"), echoOnly);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 #include "tests/support/memory_streams.hpp"
 #include "textio/free_form_reader.hpp"
-#include "textio/termination.hpp"
+#include "textio/io_failure.hpp"
 
 namespace {
 
@@ -69,10 +69,12 @@ tensor3d::ReadTarget addItem(Items& items, int step) {
   }
 }
 
-// The bytes of every item after the reads, and the status they ended with.
+// The bytes of every item after the reads, and the error and the record
+// they ended with.
 struct Outcome {
   std::string items;
   std::optional<int> status;
+  std::int64_t record = 0;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -90,10 +92,12 @@ Outcome readAll(std::span<const std::uint8_t> description, const std::string& re
   tensor3d::testing::TextRecords source(records, piece);
   tensor3d::FreeFormReader reader(source, tensor3d::unit::dataFile, "/fuzz/datos.txt");
   Outcome outcome;
-  try {
-    for (const auto& targets : reads) reader.read(targets);
-  } catch (const tensor3d::RunEnded& end) {
-    outcome.status = end.status;
+  for (const auto& targets : reads) {
+    if (const std::optional<tensor3d::IoFailure> failure = reader.read(targets)) {
+      outcome.status = static_cast<int>(failure->number);
+      outcome.record = failure->record;
+      break;
+    }
   }
   for (const TextItem& text : items.texts) {
     if (!text.consistent()) std::abort();

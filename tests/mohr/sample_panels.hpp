@@ -3,8 +3,12 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "mohr/mohr_model.hpp"
+#include "mohr/svg_picture.hpp"
 
 namespace tensor3d::mohr::testing {
 
@@ -39,6 +43,11 @@ inline Panel stressPanelOf(std::array<float, 3> principal) {
           (principal[0] - principal[2]) * 0.5f,
           {},
           {}};
+}
+
+// The document of `panels`, without notes.
+inline std::string pictureOf(std::vector<Panel> panels) {
+  return svgPicture(Picture{std::move(panels), {}});
 }
 
 }  // namespace tensor3d::mohr::testing

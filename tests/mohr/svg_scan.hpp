@@ -60,6 +60,10 @@ inline std::vector<std::string> textsOfClass(const std::string& svg, const std::
   return found;
 }
 
+inline bool contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
 // The contents of each panel group, in order.
 inline std::vector<std::string> panelsOf(const std::string& svg) {
   constexpr std::string_view start = "<g class=\"panel\"";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/platform.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -28,15 +29,18 @@ TEST(PictureInMemory, GivesThePictureThePassesAndNoMessagesForASoundProblem) {
 }
 
 TEST(PictureInMemory, RepeatedCallsGiveTheSameResult) {
+  const std::string end(platform::consoleLineEnd());
   const std::string doubtful =
       "t\n\n\n\n\n4\nu\nMPa\nt\n0.001 0 0\n0 -0.001 0\n0 0 0\n1\ng 1 0 0\nc\n70000 0,5\n";
   const PictureInMemory first = drawInMemory(doubtful, "pieza.txt");
   EXPECT_EQ(
       first.console,
       "tensor3d-mohr: pieza.txt: renglon 14: la direccion 1 no lleva marco G ni P y queda sin "
-      "analizar; escriba G (ejes generales) o P (ejes principales), en mayuscula\n"
-      "tensor3d-mohr: pieza.txt: renglon 16: coma entre dos cifras: se leen dos valores; el "
-      "decimal se escribe con punto (80.5, no 80,5)\n");
+      "analizar; escriba G (ejes generales) o P (ejes principales), en mayuscula" +
+          end +
+          "tensor3d-mohr: pieza.txt: renglon 16: coma entre dos cifras: se leen dos valores; el "
+          "decimal se escribe con punto (80.5, no 80,5)" +
+          end);
   for (int again = 0; again < 3; ++again) {
     const PictureInMemory next = drawInMemory(doubtful, "pieza.txt");
     EXPECT_EQ(next.svg, first.svg);
@@ -46,6 +50,7 @@ TEST(PictureInMemory, RepeatedCallsGiveTheSameResult) {
 }
 
 TEST(PictureInMemory, NothingToDrawGivesStatusOneAndNoPicture) {
+  const std::string end(platform::consoleLineEnd());
   const PictureInMemory notFinite =
       drawInMemory("t\n\n\n\n\n1\nu\nMPa\nt\nNaN 0 0\n0 1 0\n0 0 2\n0\n", "placa.txt");
   EXPECT_EQ(notFinite.status, 1);
@@ -54,11 +59,15 @@ TEST(PictureInMemory, NothingToDrawGivesStatusOneAndNoPicture) {
   EXPECT_EQ(
       notFinite.console,
       "tensor3d-mohr: placa.txt: pasada 1: tensor con valores no finitos (NaN o infinito); no "
-      "se escribe el diagrama\n");
+      "se escribe el diagrama" +
+          end);
 
+  // A read failure: tensor3d's own diagnostic, naming the file as given.
   const PictureInMemory cut = drawInMemory("t\n\n\n\n\n1\nu\nMPa\n", "corto.txt");
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(cut.svg.empty());
+  EXPECT_EQ(cut.console,
+            "quvelo: severe (24): end-of-file during read, unit 1, file corto.txt" + end);
 }
 
 }  // namespace

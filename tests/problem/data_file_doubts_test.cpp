@@ -16,7 +16,7 @@ namespace {
 
 struct Read {
   ProblemData problem;
-  std::vector<std::size_t> commaLines;
+  std::vector<std::int64_t> commaLines;
 };
 
 // The whole problem read from `text` through the watch, in pieces of `piece`
@@ -27,15 +27,7 @@ Read readText(const std::string& text, std::size_t piece = 7) {
   RecordReader records(watch);
   ProblemDataReader reader(records, "/datos.txt");
   Read read;
-  ProblemData& problem = read.problem;
-  reader.readProblemHeader(problem);
-  reader.readDirectionCount(problem);
-  for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
-    problem.records.directions[number - 1] =
-        reader.readDirectionEntry(problem.directions[number - 1]);
-  }
-  if (convertsByHooke(problem.kind))
-    problem.records.elastic = reader.readElasticConstants(problem.elastic);
+  EXPECT_FALSE(readProblem(reader, read.problem).has_value());
   read.commaLines = watch.lines();
   return read;
 }
@@ -57,20 +49,20 @@ TEST(DataFileDoubts, DecimalCommasCountOnlyWhereValuesWereRead) {
   // Titles, the units and the free text between the items may hold "1,5".
   const std::vector<DataFileDoubt> doubts =
       doubtsOf(titles + "1\nu 1,5\nk,2\nt 3,4\n80,5 30,0 -20,0\n5 4 3\n30 3 1,5E2\n0\n");
-  std::vector<std::size_t> lines;
+  std::vector<std::int64_t> lines;
   for (const DataFileDoubt& doubt : doubts) {
     if (doubt.kind == DoubtKind::DecimalComma) lines.push_back(doubt.line);
   }
-  EXPECT_EQ(lines, (std::vector<std::size_t>{10, 12}));
+  EXPECT_EQ(lines, (std::vector<std::int64_t>{10, 12}));
 }
 
 TEST(DataFileDoubts, AReadSpreadOverRecordsNamesItsLines) {
   // The first row's values run over lines 10 and 11; the rows after it
   // start a line later.
   const Read read = readText(titles + "1\nu\nMPa\nt\n1 7\n3\n7 4 5\n3 5 6\n0\n");
-  EXPECT_EQ(read.problem.records.rows[0].first, 10u);
-  EXPECT_EQ(read.problem.records.rows[0].last, 11u);
-  EXPECT_EQ(read.problem.records.rows[1].first, 12u);
+  EXPECT_EQ(read.problem.records.rows[0].first, 10);
+  EXPECT_EQ(read.problem.records.rows[0].last, 11);
+  EXPECT_EQ(read.problem.records.rows[1].first, 12);
   const std::vector<DataFileDoubt> doubts = dataFileDoubts(read.problem, read.commaLines);
   ASSERT_EQ(doubts.size(), 0u);
 }
@@ -80,17 +72,17 @@ TEST(DataFileDoubts, AsymmetricPairsFramesAndElasticConstants) {
       titles + "4\nu\nMPa\nt\n1 2 3\n9 4 5\n3 5 6\n3\ng 1 0 0\nG 0 1 0\nX 0 0 1\nc\n-2 0.5\n");
   ASSERT_EQ(doubts.size(), 5u);
   EXPECT_EQ(doubts[0].kind, DoubtKind::TensorNotSymmetric);
-  EXPECT_EQ(doubts[0].line, 10u);
-  EXPECT_EQ(doubts[0].otherLine, 11u);
+  EXPECT_EQ(doubts[0].line, 10);
+  EXPECT_EQ(doubts[0].otherLine, 11);
   EXPECT_EQ(doubts[0].value, 2.0f);
   EXPECT_EQ(doubts[0].otherValue, 9.0f);
   EXPECT_EQ(doubts[1].kind, DoubtKind::FrameNotGOrP);
-  EXPECT_EQ(doubts[1].line, 14u);
+  EXPECT_EQ(doubts[1].line, 14);
   EXPECT_EQ(doubts[1].direction, 1);
   EXPECT_EQ(doubts[2].direction, 3);
-  EXPECT_EQ(doubts[2].line, 16u);
+  EXPECT_EQ(doubts[2].line, 16);
   EXPECT_EQ(doubts[3].kind, DoubtKind::ModulusNotPositive);
-  EXPECT_EQ(doubts[3].line, 18u);
+  EXPECT_EQ(doubts[3].line, 18);
   EXPECT_EQ(doubts[4].kind, DoubtKind::PoissonOutOfRange);
   EXPECT_EQ(doubts[4].value, 0.5f);
 }
@@ -104,11 +96,11 @@ TEST(DataFileDoubts, PoissonRatioBounds) {
     }
     return count;
   };
-  EXPECT_EQ(poissonDoubts("0.4999999"), 0u);
-  EXPECT_EQ(poissonDoubts("-0.9999999"), 0u);
-  EXPECT_EQ(poissonDoubts("0.5"), 1u);
-  EXPECT_EQ(poissonDoubts("-1"), 1u);
-  EXPECT_EQ(poissonDoubts("NaN"), 1u);
+  EXPECT_EQ(poissonDoubts("0.4999999"), 0);
+  EXPECT_EQ(poissonDoubts("-0.9999999"), 0);
+  EXPECT_EQ(poissonDoubts("0.5"), 1);
+  EXPECT_EQ(poissonDoubts("-1"), 1);
+  EXPECT_EQ(poissonDoubts("NaN"), 1);
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ namespace {
 using testing::Rows;
 using testing::tensorOf;
 
-constexpr std::string_view stress = texts::stressLabel;
-constexpr std::string_view strain = texts::strainLabel;
 constexpr std::string_view units = "MPa       ";
 
 DirectionEntry entryOf(std::string_view frame, std::array<float, 3> unit) {
@@ -45,12 +43,10 @@ class DirectionBlock : public ::testing::Test {
     RecordWriter writer(sink);
     const DirectionAnalysis analysis =
         analyseDirection(frameOf(entry), entry.unitVector, tensor_, principal_);
-    const LinearSolveStatus status =
-        writeCaseBlock(writer, number, entry, analysis, {kind_, label(), units});
-    EXPECT_EQ(status, LinearSolveStatus::Solved);
+    EXPECT_EQ(analysis.toPrincipalAxes, LinearSolveStatus::Solved);
+    writeCaseBlock(writer, number, entry, analysis, {kind_, units});
     return sink.bytes();
   }
-  std::string_view label() const { return isStressKind(kind_) ? stress : strain; }
 
   Tensor3 tensor_;
   ProblemKind kind_ = 1;

@@ -15,8 +15,6 @@ namespace {
 using testing::Rows;
 using testing::tensorOf;
 
-constexpr std::string_view stress = texts::stressLabel;
-constexpr std::string_view strain = texts::strainLabel;
 constexpr std::string_view units = "GPa       ";
 
 // The block of the conversion of `rows`, which hold `given`.
@@ -26,8 +24,7 @@ std::string blockOf(const Rows& rows, TensorQuantity given, float E, float nu) {
   const ConvertedTensor conversion = convertTensor(tensorOf(rows), given, elastic);
   testing::MemorySink sink;
   RecordWriter writer(sink);
-  writeElasticBlock(writer, conversion,
-                    conversion.quantity == TensorQuantity::Strain ? strain : stress, units);
+  writeElasticBlock(writer, conversion, units);
   return sink.bytes();
 }
 

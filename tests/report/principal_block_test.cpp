@@ -32,24 +32,20 @@ struct Block {
   PrincipalResult result;
 };
 
-Block principalBlock(const Tensor3& tensor, ProblemKind kind, std::string_view label,
-                     std::string_view units) {
+Block principalBlock(const Tensor3& tensor, ProblemKind kind, std::string_view units) {
   testing::MemorySink sink;
   RecordWriter writer(sink);
   Block block;
-  writePolynomial(writer, tensor);
+  writePolynomial(writer, characteristicPolynomial(tensor));
   (void)solvePrincipal(tensor, block.result);
-  writePrincipalValues(writer, block.result, kind, label, units);
+  writePrincipalValues(writer, block.result, kind, units);
   block.bytes = sink.bytes();
   return block;
 }
 
-constexpr std::string_view stress = texts::stressLabel;
-constexpr std::string_view strain = texts::strainLabel;
-
 TEST(PrincipalBlock, DiagonalStressTensorOrdersValuesAndCutsUnitsInAngleRecords) {
   const Block block =
-      principalBlock(tensorOf({{{3, 0, 0}, {0, 1, 0}, {0, 0, 2}}}), 1, stress, "MegaPascal");
+      principalBlock(tensorOf({{{3, 0, 0}, {0, 1, 0}, {0, 0, 2}}}), 1, "MegaPascal");
   EXPECT_EQ(block.bytes,
             " \r\n"
             " C\xC1LCULO DEL TENSOR PRINCIPAL\r\n"
@@ -80,7 +76,7 @@ TEST(PrincipalBlock, DiagonalStressTensorOrdersValuesAndCutsUnitsInAngleRecords)
 // so the z axis is written before the y axis.
 TEST(PrincipalBlock, UniaxialStrainTakesIndexThreeAsMiddle) {
   const Block block =
-      principalBlock(tensorOf({{{5, 0, 0}, {0, 0, 0}, {0, 0, 0}}}), 2, strain, "MPa       ");
+      principalBlock(tensorOf({{{5, 0, 0}, {0, 0, 0}, {0, 0, 0}}}), 2, "MPa       ");
   EXPECT_EQ(block.bytes,
             " \r\n"
             " C\xC1LCULO DEL TENSOR PRINCIPAL\r\n"
@@ -120,7 +116,7 @@ TEST(PrincipalBlock, PolynomialKeepsItsGrouping) {
        "\r\n-S^3+ 0.97000008E+01 S^2 +-0.20000124E+00 S +-0.91200340E+00\r\n"},
   };
   for (const Case& c : cases) {
-    const std::string bytes = principalBlock(tensorOf(c.rows), 1, stress, "MPa       ").bytes;
+    const std::string bytes = principalBlock(tensorOf(c.rows), 1, "MPa       ").bytes;
     EXPECT_NE(bytes.find(c.record), std::string::npos) << bytes;
   }
 }
@@ -128,25 +124,22 @@ TEST(PrincipalBlock, PolynomialKeepsItsGrouping) {
 // Kinds 3 and 4 word the block as kinds 1 and 2.
 TEST(PrincipalBlock, WordingFollowsTheKind) {
   const Tensor3 t = tensorOf({{{4, 1, 0}, {1, 3, 0}, {0, 0, -2}}});
-  EXPECT_EQ(principalBlock(t, 3, stress, "MPa       ").bytes,
-            principalBlock(t, 1, stress, "MPa       ").bytes);
-  EXPECT_EQ(principalBlock(t, 4, strain, "MPa       ").bytes,
-            principalBlock(t, 2, strain, "MPa       ").bytes);
+  EXPECT_EQ(principalBlock(t, 3, "MPa       ").bytes, principalBlock(t, 1, "MPa       ").bytes);
+  EXPECT_EQ(principalBlock(t, 4, "MPa       ").bytes, principalBlock(t, 2, "MPa       ").bytes);
 }
 
 TEST(PrincipalBlock, ReadsOnlyTheUpperTriangleAndLeavesTheTensorIntact) {
   const Tensor3 upper = tensorOf({{{10, 2, -3}, {99, 20, 5}, {-77, 0.5f, 30}}});
   const Tensor3 symmetric = tensorOf({{{10, 2, -3}, {2, 20, 5}, {-3, 5, 30}}});
   const Tensor3 before = upper;
-  const Block fromUpper = principalBlock(upper, 1, stress, "MPa       ");
-  EXPECT_EQ(fromUpper.bytes, principalBlock(symmetric, 1, stress, "MPa       ").bytes);
+  const Block fromUpper = principalBlock(upper, 1, "MPa       ");
+  EXPECT_EQ(fromUpper.bytes, principalBlock(symmetric, 1, "MPa       ").bytes);
   EXPECT_EQ(upper.elements, before.elements);
 }
 
 TEST(PrincipalBlock, NaNValuesAreWrittenAsNaN) {
   const std::string bytes =
-      principalBlock(tensorOf({{{nan, 0, 0}, {0, 0, 0}, {0, 0, 0}}}), 1, stress, "MPa       ")
-          .bytes;
+      principalBlock(tensorOf({{{nan, 0, 0}, {0, 0, 0}, {0, 0, 0}}}), 1, "MPa       ").bytes;
   EXPECT_NE(bytes.find("      0.0000      0.0000         NaN\r\n"), std::string::npos);
   EXPECT_NE(bytes.find(" ESFUERZO CORTARTE MAX            NaN (MPa       )"), std::string::npos);
 }

@@ -39,7 +39,7 @@ TEST_F(ReportEchoTest, StressKindsShowTheUnitsAndEveryRowAsRead) {
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) problem.tensor(r + 1, c + 1) = rows[r][c];
   }
-  writeTensorEcho(writer, problem, "ESFUERZOS    ");
+  writeTensorEcho(writer, problem);
   EXPECT_EQ(sink.bytes(),
             " RESOLVIENDO PARA EL TENSOR  ESFUERZOS    \r\n"
             " unidades:(N/mm2     )\r\n"
@@ -54,7 +54,7 @@ TEST_F(ReportEchoTest, StrainKindsHaveNoUnitsLine) {
     RecordWriter strainWriter(strainSink);
     ProblemData problem;
     problem.kind = kind;
-    writeTensorEcho(strainWriter, problem, "DEFORMACIONES");
+    writeTensorEcho(strainWriter, problem);
     EXPECT_EQ(strainSink.bytes().find("unidades"), std::string::npos) << kind;
   }
 }

@@ -10,21 +10,15 @@
 #include <string_view>
 
 #include "textio/byte_source.hpp"
+#include "textio/memory_streams.hpp"
 #include "textio/record_reader.hpp"
-#include "textio/record_sink.hpp"
 
 namespace tensor3d::testing {
 
-class MemorySink final : public RecordSink {
+// Records as they stand in the results file.
+class MemorySink final : public MemoryRecordSink {
  public:
-  void putRecord(std::string_view record) override {
-    bytes_.append(record);
-    bytes_ += "\r\n";
-  }
-  [[nodiscard]] const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
+  MemorySink() : MemoryRecordSink("\r\n") {}
 };
 
 // A fixed text handed over in pieces of at most `piece` bytes, the way a pipe

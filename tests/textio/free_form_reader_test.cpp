@@ -13,7 +13,6 @@
 
 #include "tests/support/memory_streams.hpp"
 #include "textio/free_form_scanner.hpp"
-#include "textio/termination.hpp"
 
 namespace tensor3d {
 namespace {
@@ -87,7 +86,7 @@ TEST(FreeFormReaderText, StoresValuePaddedOrCutWithItsFullLength) {
     ReaderOver reader(c.input);
     std::string field(c.length, '?');
     std::size_t valueLength = 0;
-    reader->read({TextTarget{field, &valueLength}});
+    EXPECT_FALSE(reader->read({TextTarget{field, &valueLength}}));
     EXPECT_EQ(field, padded(c.expected, c.length));
     EXPECT_EQ(valueLength, c.valueLength);
   }
@@ -99,7 +98,7 @@ TEST(FreeFormReaderText, ItemWithoutValueKeepsContentsAndLength) {
     ReaderOver reader(input);
     std::string field = "previo    ";
     std::size_t valueLength = 99;
-    reader->read({TextTarget{field, &valueLength}});
+    EXPECT_FALSE(reader->read({TextTarget{field, &valueLength}}));
     EXPECT_EQ(field, "previo    ");
     EXPECT_EQ(valueLength, 99u);
   }
@@ -155,7 +154,7 @@ TEST(FreeFormReaderReal, ReadsRowOfThreeReals) {
     SCOPED_TRACE(c.input);
     ReaderOver reader(c.input);
     std::array<float, 3> row = {kept, kept, kept};
-    reader->read({&row[0], &row[1], &row[2]});
+    EXPECT_FALSE(reader->read({&row[0], &row[1], &row[2]}));
     for (std::size_t i = 0; i < row.size(); ++i) {
       EXPECT_TRUE(sameFloat(row[i], c.expected[i])) << describe(row) << " at " << i;
     }
@@ -175,7 +174,7 @@ TEST(FreeFormReaderInteger, ReadsThirtyTwoBitIntegers) {
     SCOPED_TRACE(input);
     ReaderOver reader(input);
     std::int32_t value = 0;
-    reader->read({&value});
+    EXPECT_FALSE(reader->read({&value}));
     EXPECT_EQ(value, expected);
   }
 }
@@ -204,34 +203,34 @@ TEST(FreeFormReaderSequence, EachReadStartsAfterTheRecordsThePreviousTouched) {
       "'G',1,0,0\n"
       "libre\n"
       "2.1E5 0.3\n");
-  for (int skip = 0; skip < 5; ++skip) reader->read({});
+  for (int skip = 0; skip < 5; ++skip) EXPECT_FALSE(reader->read({}));
   std::int32_t kind = 0;
-  reader->read({&kind});
+  EXPECT_FALSE(reader->read({&kind}));
   EXPECT_EQ(kind, 3);
-  reader->read({});
+  EXPECT_FALSE(reader->read({}));
   std::string units(10, '?');
-  reader->read({TextTarget{units}});
+  EXPECT_FALSE(reader->read({TextTarget{units}}));
   EXPECT_EQ(units, "N/mm2     ");
-  reader->read({});
+  EXPECT_FALSE(reader->read({}));
   std::array<float, 9> tensor{};
   for (std::size_t row = 0; row < 3; ++row) {
-    reader->read({&tensor[3 * row], &tensor[3 * row + 1], &tensor[3 * row + 2]});
+    EXPECT_FALSE(reader->read({&tensor[3 * row], &tensor[3 * row + 1], &tensor[3 * row + 2]}));
   }
   EXPECT_EQ(tensor, (std::array<float, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   std::int32_t count = 0;
-  reader->read({&count});
+  EXPECT_FALSE(reader->read({&count}));
   EXPECT_EQ(count, 2);
   for (int entry = 0; entry < count; ++entry) {
     std::string frame(10, '?');
     std::array<float, 3> components{};
-    reader->read({TextTarget{frame}, &components[0], &components[1], &components[2]});
+    EXPECT_FALSE(reader->read({TextTarget{frame}, &components[0], &components[1], &components[2]}));
     EXPECT_EQ(frame, "G         ");
     EXPECT_EQ(components, (std::array<float, 3>{1, 0, 0}));
   }
-  reader->read({});
+  EXPECT_FALSE(reader->read({}));
   float modulus = 0.0f;
   float ratio = 0.0f;
-  reader->read({&modulus, &ratio});
+  EXPECT_FALSE(reader->read({&modulus, &ratio}));
   EXPECT_EQ(modulus, 2.1e5f);
   EXPECT_EQ(ratio, 0.3f);
 }
@@ -239,26 +238,27 @@ TEST(FreeFormReaderSequence, EachReadStartsAfterTheRecordsThePreviousTouched) {
 TEST(FreeFormReaderSequence, QuotedTextOverRecordsMovesTheNextRead) {
   ReaderOver reader("'a\nb' 1\n2\n");
   std::string text(4, '?');
-  reader->read({TextTarget{text}});
+  EXPECT_FALSE(reader->read({TextTarget{text}}));
   EXPECT_EQ(text, "ab  ");
   std::int32_t value = 0;
-  reader->read({&value});
+  EXPECT_FALSE(reader->read({&value}));
   EXPECT_EQ(value, 2);
 }
 
 enum class Items { None, Integer, Real, Row, Text };
 
-void readItems(FreeFormReader& reader, Items items) {
+std::optional<IoFailure> readItems(FreeFormReader& reader, Items items) {
   std::int32_t integer = 0;
   std::array<float, 3> row{};
   std::string text(10, ' ');
   switch (items) {
-    case Items::None: reader.read({}); break;
-    case Items::Integer: reader.read({&integer}); break;
-    case Items::Real: reader.read({&row[0]}); break;
-    case Items::Row: reader.read({&row[0], &row[1], &row[2]}); break;
-    case Items::Text: reader.read({TextTarget{text}}); break;
+    case Items::None: return reader.read({});
+    case Items::Integer: return reader.read({&integer});
+    case Items::Real: return reader.read({&row[0]});
+    case Items::Row: return reader.read({&row[0], &row[1], &row[2]});
+    case Items::Text: return reader.read({TextTarget{text}});
   }
+  return std::nullopt;
 }
 
 struct FailureCase {
@@ -267,39 +267,24 @@ struct FailureCase {
   ErrorNumber error;
 };
 
-std::string diagnostic(std::string_view text, int number, int unitNumber, std::string_view file) {
-  return "quvelo: severe (" + std::to_string(number) + "): " + std::string(text) + ", unit " +
-         std::to_string(unitNumber) + ", file " + std::string(file) + "\n";
+// A record that holds `text` between apostrophes.
+std::string quotedRecord(std::string text) {
+  text.insert(text.begin(), '\'');
+  text += "'\n";
+  return text;
 }
 
-std::string expectedDiagnostic(ErrorNumber error, int unitNumber, std::string_view file) {
-  switch (error) {
-    case ErrorNumber::EndOfFile: return diagnostic("end-of-file during read", 24, unitNumber, file);
-    case ErrorNumber::SyntaxError:
-      return diagnostic("list-directed I/O syntax error", 59, unitNumber, file);
-    case ErrorNumber::ConversionError:
-      return diagnostic("input conversion error", 64, unitNumber, file);
-    default: return "unexpected error";
+// Runs one read that must fail; returns its failure.
+IoFailure failedRead(FreeFormReader& reader, Items items) {
+  std::optional<IoFailure> failure = readItems(reader, items);
+  if (!failure) {
+    ADD_FAILURE() << "the read did not fail";
+    return {};
   }
+  return *failure;
 }
 
-// Runs one read that must end the run; returns its status and the console's
-// error stream. The capture reads back in text mode on Windows, where CR LF
-// comes back as LF, so the line end is compared as LF on both platforms.
-std::pair<int, std::string> failedRead(FreeFormReader& reader, Items items) {
-  ::testing::internal::CaptureStderr();
-  int status = -1;
-  try {
-    readItems(reader, items);
-  } catch (const RunEnded& ended) {
-    status = ended.status;
-  }
-  std::string console = ::testing::internal::GetCapturedStderr();
-  if (console.ends_with("\r\n")) console.erase(console.size() - 2, 1);
-  return {status, console};
-}
-
-TEST(FreeFormReaderFailure, EndsTheRunWithItsDiagnostic) {
+TEST(FreeFormReaderFailure, GivesItsErrorNamingTheStream) {
   constexpr auto endOfFile = ErrorNumber::EndOfFile;
   constexpr auto syntax = ErrorNumber::SyntaxError;
   constexpr auto conversion = ErrorNumber::ConversionError;
@@ -333,7 +318,7 @@ TEST(FreeFormReaderFailure, EndsTheRunWithItsDiagnostic) {
       {"'abierto\n", Items::Text, syntax},
       {"'abierto\nsigue\n", Items::Text, syntax},
       {"'a'b\n", Items::Text, syntax},
-      {"'" + std::string(2049, 'x') + "'\n", Items::Text, syntax},
+      {quotedRecord(std::string(2049, 'x')), Items::Text, syntax},
       {std::string(2049, 'x') + "\n", Items::Text, syntax},
       {"2.0\n", Items::Integer, conversion},
       {"2E1\n", Items::Integer, conversion},
@@ -353,26 +338,52 @@ TEST(FreeFormReaderFailure, EndsTheRunWithItsDiagnostic) {
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.input.substr(0, 40));
     ReaderOver reader(c.input);
-    const auto [status, console] = failedRead(*reader, c.items);
-    EXPECT_EQ(status, static_cast<int>(c.error));
-    EXPECT_EQ(console, expectedDiagnostic(c.error, unit::dataFile, dataFileName));
+    const IoFailure failure = failedRead(*reader, c.items);
+    EXPECT_EQ(failure.number, c.error);
+    EXPECT_EQ(failure.unitNumber, unit::dataFile);
+    EXPECT_EQ(failure.fileName, dataFileName);
+  }
+}
+
+// The record where the failing read stopped; at the end of the input, the
+// one that would have come next.
+TEST(FreeFormReaderFailure, NamesTheRecordWhereTheReadStopped) {
+  struct RecordCase {
+    std::string input;
+    int readsBefore;  // of one record each
+    Items items;
+    std::int64_t record;
+  };
+  const RecordCase cases[] = {
+      {"", 0, Items::None, 1},
+      {"a\nb\n", 2, Items::Integer, 3},
+      {"a\nb", 2, Items::Integer, 3},
+      {"1.0 2.0\n\n", 0, Items::Row, 3},
+      {"t\nt\n1 x 3\n4\n", 2, Items::Row, 3},
+      {"t\n1\n2\n\nx 4 5\n", 1, Items::Row, 5},
+      {"'abierto\nsigue\n", 0, Items::Text, 3},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    ReaderOver reader(c.input);
+    for (int skip = 0; skip < c.readsBefore; ++skip) EXPECT_FALSE(reader->read({}));
+    EXPECT_EQ(failedRead(*reader, c.items).record, c.record);
   }
 }
 
 TEST(FreeFormReaderFailure, NamesTheConsoleWhenReadingStandardInput) {
   testing::TextRecords source("\n\n");
   FreeFormReader reader(source, unit::consoleInput, std::string(consoleInputName));
-  const auto [status, console] = failedRead(reader, Items::Text);
-  EXPECT_EQ(status, 24);
-  EXPECT_EQ(console, "quvelo: severe (24): end-of-file during read, unit -4, file CONIN$\n");
+  const IoFailure failure = failedRead(reader, Items::Text);
+  EXPECT_EQ(failure.number, ErrorNumber::EndOfFile);
+  EXPECT_EQ(failure.unitNumber, unit::consoleInput);
+  EXPECT_EQ(failure.fileName, consoleInputName);
 }
 
 TEST(FreeFormReaderFailure, ItemsBeforeTheFailureKeepTheirValues) {
   ReaderOver reader("1.0 2.0 x\n");
   std::array<float, 3> row = {kept, kept, kept};
-  ::testing::internal::CaptureStderr();
-  EXPECT_THROW(reader->read({&row[0], &row[1], &row[2]}), RunEnded);
-  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(reader->read({&row[0], &row[1], &row[2]}));
   EXPECT_EQ(row, (std::array<float, 3>{1.0f, 2.0f, kept}));
 }
 
@@ -413,11 +424,10 @@ TEST(FreeFormReaderStreaming, ValuesAcrossBlockBoundariesReadAlike) {
       FreeFormReader reader(records, unit::dataFile, std::string(dataFileName));
       std::string field(longest, '?');
       if (c.text) {
-        reader.read({TextTarget{field}});
+        EXPECT_FALSE(reader.read({TextTarget{field}}));
         EXPECT_EQ(field, padded(*c.text, longest));
       } else {
-        const auto [status, console] = failedRead(reader, Items::Text);
-        EXPECT_EQ(status, static_cast<int>(ErrorNumber::SyntaxError));
+        EXPECT_EQ(failedRead(reader, Items::Text).number, ErrorNumber::SyntaxError);
       }
     }
   }

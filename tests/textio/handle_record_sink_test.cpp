@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "tests/support/temp_directory.hpp"
-#include "textio/termination.hpp"
 
 namespace tensor3d {
 namespace {
@@ -25,9 +24,9 @@ TEST_F(HandleRecordSinkTest, EveryRecordReachesTheFileAtOnceWithItsLineEnd) {
   const platform::OpenResult opened = platform::openForWriting(path_);
   ASSERT_EQ(opened.failure, platform::OpenFailure::None);
   HandleRecordSink sink(opened.handle, "\r\n", 2, path_);
-  sink.putRecord(" uno");
-  sink.putRecord("");
-  sink.putRecord("\xD3");
+  EXPECT_FALSE(sink.putRecord(" uno"));
+  EXPECT_FALSE(sink.putRecord(""));
+  EXPECT_FALSE(sink.putRecord("\xD3"));
   // Read before the close: nothing may wait in a buffer.
   std::ifstream in(path_, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -35,21 +34,16 @@ TEST_F(HandleRecordSinkTest, EveryRecordReachesTheFileAtOnceWithItsLineEnd) {
   EXPECT_TRUE(platform::closeFile(opened.handle));
 }
 
-TEST_F(HandleRecordSinkTest, RefusedWriteEndsTheRunNamingTheSinksUnitAndFile) {
+TEST_F(HandleRecordSinkTest, RefusedWriteNamesTheSinksUnitAndFile) {
   std::ofstream(path_) << "x";
   const platform::OpenResult opened = platform::openForReading(path_);
   ASSERT_EQ(opened.failure, platform::OpenFailure::None);
   HandleRecordSink sink(opened.handle, "\n", 7, "shown-name");
-  ::testing::internal::CaptureStderr();
-  try {
-    sink.putRecord("never stored");
-    ADD_FAILURE() << "the write did not end the run";
-  } catch (const RunEnded& end) {
-    EXPECT_EQ(end.status, 38);
-  }
-  const std::string diagnostic = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(diagnostic.rfind("quvelo: severe (38): error during write, unit 7, file shown-name", 0),
-            0u);
+  const std::optional<IoFailure> refused = sink.putRecord("never stored");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->number, ErrorNumber::WriteError);
+  EXPECT_EQ(refused->unitNumber, 7);
+  EXPECT_EQ(refused->fileName, "shown-name");
   EXPECT_TRUE(platform::closeFile(opened.handle));
 }
 

@@ -1,0 +1,34 @@
+// One pass of the analysis: the principal analysis of a tensor and the
+// analysis of every direction of the problem under it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "problem/problem_data.hpp"
+#include "tensor/directional_analysis.hpp"
+#include "tensor/matrix10.hpp"
+#include "tensor/principal_analysis.hpp"
+
+namespace tensor3d {
+
+struct PassAnalysis {
+  ProblemKind kind = 0;  // of the tensor of the pass
+  Tensor3 tensor;
+  std::array<Real, 3> polynomial{};  // {I1, -I2, I3}
+  PrincipalResult principal;
+  // False when the eigen-solver did not converge; `principal` then holds the
+  // ordering of what it left.
+  bool converged = true;
+  // The directions analysed, in the order of the list: all of them, or those
+  // up to the first that cannot be expressed in the principal axes, which
+  // stops the run.
+  std::array<DirectionAnalysis, maxDirections> cases{};
+  std::int32_t caseCount = 0;
+  bool singular = false;
+};
+
+// The pass over `tensor`, of `kind`, with the directions of `problem`.
+PassAnalysis analysePass(const Tensor3& tensor, ProblemKind kind, const ProblemData& problem);
+
+}  // namespace tensor3d

@@ -1,0 +1,28 @@
+// A whole tensor3d run after its dialogue, in memory: data-file bytes in;
+// the report, the console output and the exit status out. Nothing touches a
+// file or the process's console, and a run leaves nothing behind, so it can
+// be called any number of times in one process (the web page, fuzzing).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "problem/problem_data.hpp"
+
+namespace tensor3d {
+
+struct MemoryRun {
+  std::string report;   // the results file's bytes
+  std::string console;  // what tensor3d shows after its dialogue: a diagnostic line, the pause
+  int status = 0;       // the exit status
+  // The read of the data file that ended the run: error number, unit, file,
+  // record and the item of the problem being read.
+  ProblemRead readFailure;
+};
+
+// `dataName` is the data file as diagnostics show it. The pause, should the
+// eigen-solver not converge, is answered at once, as by the end of the
+// answers.
+MemoryRun runInMemory(std::string_view dataBytes, std::string_view dataName);
+
+}  // namespace tensor3d
