@@ -10,15 +10,24 @@ if(WIN32)
   set(TENSOR3D_INSTALL_BINDIR .)
   set(TENSOR3D_INSTALL_EXAMPLESDIR examples)
   set(TENSOR3D_INSTALL_DOCDIR .)
+  set(TENSOR3D_INSTALL_PAGEDIR .)
 else()
   set(TENSOR3D_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
   set(TENSOR3D_INSTALL_EXAMPLESDIR ${CMAKE_INSTALL_DATADIR}/tensor3d/examples)
   set(TENSOR3D_INSTALL_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+  set(TENSOR3D_INSTALL_PAGEDIR ${CMAKE_INSTALL_DATADIR}/tensor3d)
 endif()
 
 # Text files keep the repository's LF line ends everywhere: the program reads
 # LF and CR LF alike, and current Windows editors show and keep LF.
 install(DIRECTORY examples/ DESTINATION ${TENSOR3D_INSTALL_EXAMPLESDIR})
+
+# The page tensor3d.html is made by the web preset's build (emscripten), not
+# by this one: scripts/package.sh builds it first and names it here.
+set(TENSOR3D_PAGE "" CACHE FILEPATH "tensor3d.html from the web preset's build, installed with the programs")
+if(TENSOR3D_PAGE)
+  install(FILES ${TENSOR3D_PAGE} DESTINATION ${TENSOR3D_INSTALL_PAGEDIR})
+endif()
 
 # Debian wants compressed manual pages and changelog, without time stamps in
 # the gzip header, so that a rebuild gives the same bytes.

@@ -9,6 +9,7 @@
 #   --fuzz     scripts/fuzz.sh
 #   --package  scripts/package.sh and scripts/test-packages.sh
 #   --web      scripts/test-web.sh
+#   --page     scripts/test-page.sh
 set -euo pipefail
 
 # The end-to-end cases of the picture program check each picture with xmllint,
@@ -20,14 +21,17 @@ set -euo pipefail
 # checks run lintian, man and the Windows programs under wine; the HTML manual
 # comes from cmark-gfm. The WebAssembly build needs emscripten and node; its
 # checks compare with the native build, check pictures as the picture's own
-# cases do and lint the sources that only that build compiles.
+# cases do and lint the sources that only that build compiles. The packages
+# carry the page, which emscripten builds. The page's tests run the native
+# programs, node with npm for the pinned browser driver, and the browser.
 declare -A modes=(
   [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
-  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine file dpkg-dev lintian man-db cmark-gfm"
+  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 wine file dpkg-dev lintian man-db cmark-gfm emscripten"
   [web]="cmake g++ make libgtest-dev emscripten nodejs python3 librsvg2-bin libxml2-utils clang-tidy"
+  [page]="cmake g++ make libgtest-dev emscripten nodejs chromium"
 )
 
 if [[ $# -eq 0 ]]; then

@@ -36,6 +36,8 @@ check() {
 cmake --preset release >/dev/null &&
   cmake --build --preset release --target tensor3d tensor3d-mohr >/dev/null || exit 1
 reference="$repository/build/release/tools/tensor3d"
+# The page both packages carry (scripts/package.sh builds it first).
+webPage="$repository/build/web/web/page/tensor3d.html"
 # The picture the packaged picture programs must draw, byte for byte.
 pictureExample=examples/esfuerzos_con_conversion.txt
 "$repository/build/release/tools/tensor3d-mohr" -o "$work/reference.svg" "$pictureExample" \
@@ -113,6 +115,8 @@ check "the changelog entry is of this version" \
 for example in examples/*.txt; do
   check "installed $example" cmp -s "$example" "$root/usr/share/tensor3d/$example"
 done
+check "the page is /usr/share/tensor3d/tensor3d.html, as the web build made it" \
+  cmp -s "$webPage" "$root/usr/share/tensor3d/tensor3d.html"
 
 # Every program has its manual page, and every page renders without warnings.
 for program in "$root"/usr/bin/*; do
@@ -151,6 +155,7 @@ mkdir -p "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$zip")
 top="$work/zip/$folder"
 check "LICENSE.txt is the license" cmp -s LICENSE "$top/LICENSE.txt"
+check "tensor3d.html at the folder's top, as the web build made it" cmp -s "$webPage" "$top/tensor3d.html"
 for example in examples/*.txt; do
   check "bundled $example" cmp -s "$example" "$top/$example"
 done

@@ -1,0 +1,98 @@
+// The form used as a student uses it: typed key by key, decimal commas, a
+// symmetric tensor filled from its upper triangle, directions removed and
+// added, kind 3 with E and nu; and the rosette helper on worked readings.
+const {test} = require('node:test');
+const assert = require('node:assert');
+const {openPage, useBrowser} = require('./browser.js');
+const {assertSameAsPrograms} = require('./native-programs.js');
+const {downloadedFile, textOf, typeInto} = require('./page-reading.js');
+
+const shared = useBrowser();
+
+async function removeEveryDirection(page) {
+  while (await page.$('#lista-direcciones button.quitar')) await page.click('#lista-direcciones button.quitar');
+}
+
+async function addDirection(page, frame, components) {
+  await page.click('#agregar-direccion');
+  const item = '#lista-direcciones > li:last-child';
+  await page.select(`${item} select`, frame);
+  for (const [axis, value] of components.entries()) {
+    await typeInto(page, `${item} .componente-campo:nth-of-type(${axis + 1}) input`, value);
+  }
+}
+
+test('a kind-3 problem typed in the form writes its data file and gives the program\'s report', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  await typeInto(page, '#titulos', 'Placa de acero\nEnsayo del grupo 3, 15 €');
+  await page.click('input[name="tipo"][value="3"]');
+  await typeInto(page, '#unidades', 'N/mm2');
+  const upper = {t11: '120,5', t12: '40', t13: '-15,25', t22: '-60', t23: '0', t33: '35,75'};
+  for (const [cell, value] of Object.entries(upper)) await typeInto(page, `#${cell}`, value);
+  assert.deepStrictEqual(await Promise.all(['#t21', '#t31', '#t32'].map((cell) => textOf(page, cell))),
+    ['40', '-15,25', '0'], 'the symmetric components filled as typed');
+  await removeEveryDirection(page);
+  await addDirection(page, 'G', ['1', '1', '0']);
+  await addDirection(page, 'P', ['0', '0', '1']);
+  await typeInto(page, '#modulo-e', '200000');
+  await typeInto(page, '#poisson', '0,3');
+
+  const expected = [
+    'Placa de acero', 'Ensayo del grupo 3, 15 €', '', '', '',
+    '3    tipo: 3 esfuerzos, y deformaciones a partir de ellos',
+    'Unidades de esfuerzo (hasta 10 caracteres; entre apostrofos si llevan / o blancos):',
+    "'N/mm2'",
+    'Tensor de esfuerzos, una fila por renglon:  Sxx Sxy Sxz / Syx Syy Syz / Szx Szy Szz',
+    '120.5  40  -15.25',
+    '40  -60  0',
+    '-15.25  0  35.75',
+    '2    numero de direcciones',
+    'G  1  1  0',
+    'P  0  0  1',
+    'Propiedades elasticas: modulo de elasticidad E y relacion de Poisson nu',
+    '200000  0.3',
+  ].map((record) => `${record}\n`).join('');
+  assert.strictEqual(await textOf(page, '#datos'), expected);
+  // In Windows-1252 the euro sign is byte 0x80.
+  const dataFile = Buffer.from(expected.replace('€', '\x80'), 'latin1');
+  assert.ok(dataFile.equals(await downloadedFile(session, 'descargar-datos')),
+    'the data file downloaded is the text in Windows-1252');
+  await assertSameAsPrograms(session, dataFile);
+  await session.context.close();
+});
+
+// The strains of a rosette, by the textbook formulas.
+const rosetteCases = [
+  {layout: 'rectangular', typed: ['0,00045', '0,0002', '-0,0001'], readings: [0.00045, 0.0002, -0.0001],
+    strains: ([e0, e45, e90]) => ({exx: e0, eyy: e90, gammaXy: 2 * e45 - e0 - e90})},
+  {layout: 'delta', typed: ['5E-4', '0,0002', '-0,0003'], readings: [5e-4, 0.0002, -0.0003],
+    strains: ([e0, e60, e120]) => ({exx: e0, eyy: (2 * (e60 + e120) - e0) / 3, gammaXy: 2 * (e60 - e120) / Math.sqrt(3)})},
+];
+
+for (const {layout, typed, readings, strains} of rosetteCases) {
+  test(`the ${layout} rosette gives the in-plane tensor strains`, async () => {
+    const session = await openPage(shared.browser);
+    const {page} = session;
+    await page.click('input[name="tipo"][value="2"]');
+    await page.click('#roseta summary');
+    await page.select('#roseta-angulos', layout);
+    for (const [gauge, value] of typed.entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+    await page.click('#roseta-aplicar');
+
+    const {exx, eyy, gammaXy} = strains(readings);
+    const shown = {};
+    for (const [name, cell] of Object.entries({exx: '#t11', eyy: '#t22', exy: '#t12', eyx: '#t21'})) {
+      shown[name] = Number(await textOf(page, cell));
+    }
+    const close = (actual, wanted) => Math.abs(actual - wanted) <= 1e-6 * Math.abs(wanted);
+    assert.ok(close(shown.exx, exx), `exx ${shown.exx} is ${exx}`);
+    assert.ok(close(shown.eyy, eyy), `eyy ${shown.eyy} is ${eyy}`);
+    assert.ok(close(shown.exy, gammaXy / 2), `exy ${shown.exy} is half of gamma ${gammaXy}`);
+    assert.strictEqual(shown.eyx, shown.exy);
+    const text = await textOf(page, '#datos');
+    assert.match(text, /^2 {4}tipo: 2 deformaciones/m);
+    await assertSameAsPrograms(session, Buffer.from(text, 'latin1'));
+    await session.context.close();
+  });
+}

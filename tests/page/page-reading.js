@@ -1,0 +1,56 @@
+// What the page offers, read as a person gets it: the bytes behind a
+// download link or saved by following it, the picture shown, the text of a
+// field.
+const fs = require('node:fs');
+const path = require('node:path');
+
+async function downloadBytes(page, linkId) {
+  const bytes = await page.evaluate(async (id) => {
+    const response = await fetch(document.getElementById(id).href);
+    return Array.from(new Uint8Array(await response.arrayBuffer()));
+  }, linkId);
+  return Buffer.from(bytes);
+}
+
+// The file that a click on the link `linkId` downloads, as saved.
+async function downloadedFile(session, linkId) {
+  const name = await session.page.$eval(`#${linkId}`, (link) => link.download);
+  const file = path.join(session.downloads, name);
+  fs.rmSync(file, {force: true});
+  await session.page.click(`#${linkId}`);
+  for (let wait = 0; wait < 100 && !fs.existsSync(file); wait++) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return fs.readFileSync(file);
+}
+
+// Whether the picture shown is the SVG document `svgText`, node for node.
+function showsPicture(page, svgText) {
+  return page.evaluate((text) => {
+    const expected = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    const shown = document.querySelector('#diagrama > svg');
+    return shown !== null && shown.isEqualNode(expected);
+  }, svgText);
+}
+
+function textOf(page, selector) {
+  return page.$eval(selector, (element) => element.value ?? element.textContent);
+}
+
+// Replaces the data-file text as a paste does: one input event.
+function pasteDataFile(page, text) {
+  return page.$eval('#datos', (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event('input', {bubbles: true}));
+  }, text);
+}
+
+// Types into a field after selecting what it holds, key by key.
+async function typeInto(page, selector, text) {
+  await page.focus(selector);
+  await page.$eval(selector, (field) => field.select());
+  if (text === '') await page.keyboard.press('Backspace');
+  else await page.keyboard.type(text);
+}
+
+module.exports = {downloadBytes, downloadedFile, showsPicture, textOf, pasteDataFile, typeInto};

@@ -1,0 +1,61 @@
+// The download links point at Blob URLs of the exact bytes. Making one costs
+// more than all the rest of an update, so a link gets its URL when it is
+// followed, not at every keystroke; only the report's link, whose target is
+// part of what the page promises, gets it at once.
+const downloads = new Map();
+
+function releaseDownload(linkId) {
+  const offered = downloads.get(linkId);
+  if (offered?.url) URL.revokeObjectURL(offered.url);
+  downloads.delete(linkId);
+}
+
+function giveUrl(link, offered) {
+  offered.url = URL.createObjectURL(new Blob([offered.bytes()], {type: offered.type}));
+  link.href = offered.url;
+}
+
+// Offers the bytes that `bytes()` gives from the link `linkId`.
+function offerDownload(linkId, bytes, type, {now = false} = {}) {
+  releaseDownload(linkId);
+  const offered = {bytes, type, url: null};
+  downloads.set(linkId, offered);
+  const link = document.getElementById(linkId);
+  link.removeAttribute('aria-disabled');
+  if (now) giveUrl(link, offered);
+  else link.href = '#';
+}
+
+function withdrawDownload(linkId) {
+  releaseDownload(linkId);
+  const link = document.getElementById(linkId);
+  link.removeAttribute('href');
+  link.setAttribute('aria-disabled', 'true');
+}
+
+// A link's click handler: the browser follows the link after it, to the URL
+// given here.
+function followDownload(event) {
+  const offered = downloads.get(event.currentTarget.id);
+  if (!offered) event.preventDefault();
+  else if (!offered.url) giveUrl(event.currentTarget, offered);
+}
+
+// The picture as PNG, drawn on a canvas at twice its size.
+async function pictureAsPng(svgText) {
+  const url = URL.createObjectURL(new Blob([svgText], {type: 'image/svg+xml'}));
+  try {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth * 2;
+    canvas.height = image.naturalHeight * 2;
+    const context = canvas.getContext('2d');
+    context.scale(2, 2);
+    context.drawImage(image, 0, 0);
+    return await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}

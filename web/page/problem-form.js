@@ -1,0 +1,188 @@
+// The form: the problem as fields, read into a problem and filled from one.
+
+const maximumDirections = 20;
+const axisNames = {G: ['x', 'y', 'z'], P: ['1', '2', '3']};
+
+function byId(id) {
+  return document.getElementById(id);
+}
+
+function tensorCell(row, column) {
+  return byId(`t${row + 1}${column + 1}`);
+}
+
+function chosenKind() {
+  return document.querySelector('input[name="tipo"]:checked')?.value ?? '1';
+}
+
+function directionItems() {
+  return [...byId('lista-direcciones').children];
+}
+
+function formProblem() {
+  return {
+    titles: byId('titulos').value.split('\n'),
+    kind: chosenKind(),
+    units: byId('unidades').value.trim(),
+    tensor: [0, 1, 2].map((row) => [0, 1, 2].map((column) => tensorCell(row, column).value)),
+    directions: directionItems().map((item) => ({
+      frame: item.querySelector('select').value,
+      components: [...item.querySelectorAll('input')].map((input) => input.value),
+    })),
+    constants: [byId('modulo-e').value, byId('poisson').value],
+  };
+}
+
+// The form is refilled at every keystroke in the data-file text: a field,
+// label or flag is written only when it changes, so that the browser lays
+// out again only what did.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+function setValue(field, value) {
+  if (field.value !== value) field.value = value;
+}
+
+function setFlag(element, name, on) {
+  if (element[name] !== on) element[name] = on;
+}
+
+// Labels that name what the chosen kind and frames mean.
+function showKindLabels() {
+  const strain = isStrainKind(chosenKind());
+  setText(byId('nombre-tensor'), strain ? 'deformaciones tensoriales' : 'esfuerzos');
+  for (const symbol of document.querySelectorAll('#tensor .simbolo')) setText(symbol, strain ? 'ε' : 'σ');
+  setFlag(byId('elasticas'), 'hidden', !hasConstants(chosenKind()));
+  setFlag(byId('roseta'), 'hidden', !strain);
+}
+
+function numberDirections() {
+  directionItems().forEach((item, index) => {
+    const number = index + 1;
+    const axes = axisNames[item.querySelector('select').value] ?? axisNames.G;
+    setText(item.querySelector('.marco'), `Dirección ${number}: marco`);
+    item.querySelectorAll('.componente').forEach((label, axis) => {
+      setText(label.firstChild, `Dirección ${number}, componente `);
+      setText(label.lastChild, axes[axis]);
+    });
+    setText(item.querySelector('button'), `Quitar la dirección ${number}`);
+  });
+  setFlag(byId('agregar-direccion'), 'disabled', directionItems().length >= maximumDirections);
+}
+
+let directionIds = 0;
+
+function newDirectionItem() {
+  const id = `direccion-${++directionIds}`;
+  const item = document.createElement('li');
+  item.innerHTML = `<label class="marco" for="${id}-marco"></label>
+<select id="${id}-marco"><option value="G">G, ejes generales</option><option value="P">P, ejes principales</option></select>
+${[0, 1, 2].map((axis) => `<span class="componente-campo"><label class="componente" for="${id}-${axis}"><span class="oculto"></span><span></span></label><input id="${id}-${axis}" type="text" spellcheck="false"></span>`).join('')}
+<button type="button" class="quitar"></button>`;
+  byId('lista-direcciones').append(item);
+  return item;
+}
+
+function showDirection(item, {frame, components}) {
+  const select = item.querySelector('select');
+  if (![...select.options].some((option) => option.value === frame)) select.add(new Option(`${frame} (no se calcula)`, frame));
+  setValue(select, frame);
+  item.querySelectorAll('input').forEach((input, axis) => setValue(input, components[axis] ?? ''));
+}
+
+function addDirection(direction) {
+  const item = newDirectionItem();
+  showDirection(item, direction);
+  return item;
+}
+
+function showProblem(problem) {
+  setValue(byId('titulos'), problem.titles.join('\n'));
+  for (const button of document.querySelectorAll('input[name="tipo"]')) setFlag(button, 'checked', button.value === problem.kind);
+  setValue(byId('unidades'), problem.units);
+  problem.tensor.forEach((row, rowIndex) => row.forEach((value, column) => setValue(tensorCell(rowIndex, column), value)));
+  const items = directionItems();
+  items.slice(problem.directions.length).forEach((item) => item.remove());
+  problem.directions.forEach((direction, index) => showDirection(items[index] ?? newDirectionItem(), direction));
+  setValue(byId('modulo-e'), problem.constants[0]);
+  setValue(byId('poisson'), problem.constants[1]);
+  setFlag(byId('simetrico'), 'checked', problem.tensor.every((row, i) => row.every((value, j) => value === problem.tensor[j][i])));
+  showKindLabels();
+  numberDirections();
+  setText(byId('aviso-formulario'), problem.complete ? '' :
+    'El archivo de datos está incompleto o tiene un error: el formulario muestra lo que se pudo leer.');
+}
+
+// Fills the symmetric component of an off-diagonal one as it is typed.
+function mirrorTensorCell(input) {
+  const [row, column] = [Number(input.id[1]) - 1, Number(input.id[2]) - 1];
+  if (byId('simetrico').checked && row !== column) tensorCell(column, row).value = input.value;
+}
+
+function zeroOutOfPlane() {
+  for (const index of [0, 1, 2]) {
+    tensorCell(2, index).value = '0';
+    tensorCell(index, 2).value = '0';
+  }
+}
+
+function showRosetteAngles() {
+  const angles = rosettes[byId('roseta-angulos').value].angles;
+  document.querySelectorAll('#roseta .angulo').forEach((label, gauge) => {
+    label.textContent = angles[gauge];
+  });
+}
+
+function applyRosette() {
+  const readings = ['roseta-a', 'roseta-b', 'roseta-c'].map((id) => Number(dataFileNumber(byId(id).value)));
+  if (readings.some((reading) => !Number.isFinite(reading))) {
+    byId('roseta-resultado').textContent = 'Escriba las tres lecturas como números.';
+    return false;
+  }
+  const {exx, eyy, exy, gammaXy} = rosetteStrains(byId('roseta-angulos').value, readings);
+  const text = (value) => String(Number(value.toPrecision(7)));
+  tensorCell(0, 0).value = text(exx);
+  tensorCell(1, 1).value = text(eyy);
+  tensorCell(0, 1).value = text(exy);
+  tensorCell(1, 0).value = text(exy);
+  byId('roseta-resultado').textContent =
+    `εxx = ${text(exx)}, εyy = ${text(eyy)}, γxy = ${text(gammaXy)}, εxy = γxy/2 = ${text(exy)}`;
+  return true;
+}
+
+// Calls `changed` after every edit that changes the problem.
+function wireForm(changed) {
+  const form = byId('formulario');
+  form.addEventListener('submit', (event) => event.preventDefault());
+  form.addEventListener('input', (event) => {
+    const field = event.target;
+    if (field.closest('#roseta') || field.id === 'fluencia') return;
+    if (field.closest('.celda')) mirrorTensorCell(field);
+    if (field.name === 'tipo') showKindLabels();
+    if (field.tagName === 'SELECT') numberDirections();
+    changed();
+  });
+  byId('roseta-angulos').addEventListener('change', showRosetteAngles);
+  byId('roseta-aplicar').addEventListener('click', () => applyRosette() && changed());
+  byId('estado-plano').addEventListener('click', () => {
+    zeroOutOfPlane();
+    changed();
+  });
+  byId('agregar-direccion').addEventListener('click', () => {
+    const item = addDirection({frame: 'G', components: ['', '', '']});
+    numberDirections();
+    item.querySelector('input').focus();
+    changed();
+  });
+  byId('lista-direcciones').addEventListener('click', (event) => {
+    const button = event.target.closest('button.quitar');
+    if (!button) return;
+    const item = button.closest('li');
+    const next = item.nextElementSibling ?? item.previousElementSibling;
+    item.remove();
+    numberDirections();
+    (next?.querySelector('button') ?? byId('agregar-direccion')).focus();
+    changed();
+  });
+}
