@@ -2,6 +2,7 @@
 
 #include "mohr/picture_texts.hpp"
 #include "mohr/svg_number.hpp"
+#include "textio/number_fields.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 // As many digits as tell the float apart: the value the run used.
 constexpr int valueDigits = 9;
 
-void appendLine(std::string& out, std::int64_t line) {
-  appendInteger(out, static_cast<std::int32_t>(line));
-}
+void appendLine(std::string& out, std::int64_t line) { appendInteger(out, line); }
 
 std::string lineCaption(const DataFileDoubt& doubt) {
   std::string text;

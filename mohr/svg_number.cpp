@@ -42,9 +42,4 @@ void appendWithDecimals(std::string& out, double value, bool scientific, int dec
   appendReal(out, value, scientific ? NumberForm::scientific : NumberForm::fixed, decimals);
 }
 
-void appendInteger(std::string& out, std::int32_t value) {
-  std::array<char, 16> buffer{};
-  out.append(buffer.data(), writeInteger(buffer.data(), buffer.data() + buffer.size(), value));
-}
-
 }  // namespace tensor3d::mohr

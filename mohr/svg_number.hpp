@@ -2,7 +2,6 @@
 // "-0", which a reader would take for a different value.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace tensor3d::mohr {
@@ -17,7 +16,5 @@ void appendSignificant(std::string& out, double value, int digits);
 // A value with exactly `decimals` decimals, in fixed-point or scientific form
 // (where the decimals are those of the mantissa); zero is written "0".
 void appendWithDecimals(std::string& out, double value, bool scientific, int decimals);
-
-void appendInteger(std::string& out, std::int32_t value);
 
 }  // namespace tensor3d::mohr

@@ -10,6 +10,7 @@
 #include "mohr/picture_texts.hpp"
 #include "mohr/svg_element.hpp"
 #include "mohr/svg_number.hpp"
+#include "textio/number_fields.hpp"
 
 namespace tensor3d::mohr {
 namespace {

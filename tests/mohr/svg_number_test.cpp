@@ -79,12 +79,5 @@ TEST(MohrWithDecimals, FixedOrScientificWithZeroWrittenPlainly) {
   }
 }
 
-TEST(MohrInteger, PlainDigits) {
-  std::string out;
-  appendInteger(out, 17);
-  appendInteger(out, -3);
-  EXPECT_EQ(out, "17-3");
-}
-
 }  // namespace
 }  // namespace tensor3d::mohr

@@ -194,5 +194,13 @@ TEST(IntegerField, RightJustifiesWithSignOrAsterisks) {
   }
 }
 
+TEST(PlainInteger, DigitsWithASignWhenNegativeAndNothingElse) {
+  std::string out;
+  appendInteger(out, 17);
+  appendInteger(out, -3);
+  appendInteger(out, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(out, "17-3-9223372036854775808");
+}
+
 }  // namespace
 }  // namespace tensor3d
