@@ -23,7 +23,12 @@ function validCases() {
     if (has('example')) {
       return [{name, file: path.join(examplesFolder, fs.readFileSync(path.join(folder, 'example'), 'utf8').trim())}];
     }
-    const data = has('files') ? fs.readdirSync(path.join(folder, 'files')).filter((file) => file !== 'resultados.txt') : [];
+    // Only a data file lying in files/ itself: a case may keep its data in a
+    // folder of its own (a file dropped from deep inside a path).
+    const data = has('files')
+      ? fs.readdirSync(path.join(folder, 'files'), {withFileTypes: true})
+        .filter((entry) => entry.isFile() && entry.name !== 'resultados.txt').map((entry) => entry.name)
+      : [];
     return data.length === 1 ? [{name, file: path.join(folder, 'files', data[0])}] : [];
   });
 }
