@@ -45,6 +45,13 @@ else
   read -r -a packages <<<"${modes[$mode]}"
 fi
 
+# The page's tests install their pinned browser driver with npm. Debian's
+# nodejs leaves npm to a package of its own, while a node that brings its own
+# npm conflicts with that package: npm is asked for only where it is missing.
+if [[ -z "${mode:-}" || "$mode" == page ]] && ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
+
 missing=()
 for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
