@@ -84,6 +84,8 @@ node tests/web/compare_corpus.js "$web/tensor3d-engine.js" "$corpus" ||
   fail "the engine differs from the native programs on the corpus"
 node tests/web/engine_result_test.js "$web/tensor3d-engine.js" ||
   fail "the engine's structured result"
+node tests/web/same_engine_binary.js "$web/tensor3d-engine.js" "$web/tensor3d-page-engine.wasm" ||
+  fail "the page's engine is not the tested one"
 
 # Without the flushing the corpus must tell: it reaches denormals.
 cmake --preset web -B build/web-no-flush -DTENSOR3D_WEB_FLUSH_TO_ZERO=OFF >/dev/null

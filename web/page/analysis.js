@@ -3,7 +3,7 @@
 // in it stays responsive. Every request gets the next number; a result is
 // shown only when no newer request came since, and the worker skips a text
 // that a newer one replaced while it was busy.
-import {byId} from './dom.js';
+import {startEngineWorker} from './engine-start.js';
 import {analysisOf} from './one-analysis.js';
 import {state} from './state.js';
 
@@ -12,11 +12,8 @@ import {state} from './state.js';
 export const workerThreshold = 100_000;
 
 function startWorker() {
-  const source = [byId('motor').text, '\n', byId('codigo-trabajador').text];
-  const url = URL.createObjectURL(new Blob(source, {type: 'text/javascript'}));
-  const worker = new Worker(url);
+  const worker = startEngineWorker('codigo-trabajador', state.engineBinary);
   worker.addEventListener('message', ({data}) => {
-    URL.revokeObjectURL(url);
     const {show} = state.workerRequest;
     state.workerRequest = null;
     if (data.analysis === state.analysis) show(data);

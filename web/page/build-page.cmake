@@ -3,7 +3,8 @@
 # their modules by esbuild), the engine module and the bundled examples into
 # the page's template, under a Content-Security-Policy that lets run only
 # those scripts, by their hashes.
-# Inputs: PAGE_DIR (this folder), ENGINE (tensor3d-engine.js), EXAMPLES_DIR,
+# Inputs: PAGE_DIR (this folder), ENGINE (tensor3d-page-engine.js, its
+# WebAssembly beside it), EXAMPLES_DIR,
 # VERSION, ESBUILD, NODE (to hash the scripts), OUTPUT.
 
 # Inlined text must not end the element that holds it.
@@ -46,7 +47,17 @@ endfunction()
 bundle(page.css style style)
 bundle(page.js script script --format=iife)
 bundle(analysis-worker.js script worker --format=iife)
-inline_text(${ENGINE} script engine)
+# The engine's glue, minified as one script that keeps its global name.
+execute_process(
+  COMMAND ${ESBUILD} ${ENGINE} --minify --charset=utf8 --legal-comments=none --log-level=warning
+  OUTPUT_VARIABLE engine COMMAND_ERROR_IS_FATAL ANY)
+check_inline_text("${engine}" script ${ENGINE})
+# Its WebAssembly, gzip-compressed (the page expands it: engine-start.js) and
+# in base64, which holds no "<".
+string(REGEX REPLACE "\\.js$" ".wasm" engine_wasm "${ENGINE}")
+execute_process(
+  COMMAND ${NODE} -e "process.stdout.write(require('zlib').gzipSync(require('fs').readFileSync(process.argv[1]), {level: 9}).toString('base64'))" ${engine_wasm}
+  OUTPUT_VARIABLE engine_binary COMMAND_ERROR_IS_FATAL ANY)
 script_hash("${engine}" engine_hash)
 script_hash("${script}" script_hash)
 
@@ -75,6 +86,7 @@ string(REPLACE "@PAGE_VERSION@" "${VERSION}" page "${page}")
 string(REPLACE "@PAGE_STYLE@" "${style}" page "${page}")
 string(REPLACE "@EXAMPLES@" "${example_elements}" page "${page}")
 string(REPLACE "@ENGINE_SCRIPT@" "${engine}" page "${page}")
+string(REPLACE "@ENGINE_BINARY@" "${engine_binary}" page "${page}")
 string(REPLACE "@WORKER_SCRIPT@" "${worker}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT@" "${script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

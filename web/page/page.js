@@ -4,7 +4,7 @@ import {analyse} from './analysis.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
-import {startEngine} from './engine-start.js';
+import {engineBinary, startEngine} from './engine-start.js';
 import {checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
 import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
 import {remember, remembered, storageKeys} from './storage.js';
@@ -176,7 +176,8 @@ async function startPage() {
   withdrawDownload('descargar-guardado');
   byId('fluencia').value = remembered(storageKeys.yield) ?? '';
   try {
-    state.engine = await startEngine();
+    state.engineBinary = await engineBinary();
+    state.engine = await startEngine(state.engineBinary);
   } catch (error) {
     showFailure(`No se pudo iniciar el cálculo en este navegador: ${error}`);
     return;

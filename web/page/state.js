@@ -1,7 +1,9 @@
 // Everything the page keeps from one event to the next, in one place.
 export const state = {
-  // The engine module once it has started, and the worker that analyses
-  // large texts away from the page (made at the first one).
+  // The engine module's WebAssembly bytes, the engine once it has started,
+  // and the worker that analyses large texts away from the page (made at the
+  // first one).
+  engineBinary: null,
   engine: null,
   worker: null,
   // The name the data file goes by in messages and downloads, and whether it
