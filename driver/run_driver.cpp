@@ -14,13 +14,13 @@
 #include "run/command_skeleton.hpp"
 #include "run/interrupts.hpp"
 #include "run/process_console.hpp"
+#include "run/process_dialogue.hpp"
 #include "run/termination.hpp"
 #include "textio/buffered_record_sink.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/handle_byte_source.hpp"
-#include "textio/handle_record_sink.hpp"
 #include "textio/open_file.hpp"
 
 namespace tensor3d {
@@ -159,13 +159,10 @@ int runProgram(std::span<const std::string_view> arguments, std::string_view ver
     }
     case CommandLine::Request::Run: break;
   }
-  installRunTermination();
-  HandleRecordSink prompts(platform::standardError(), platform::consoleLineEnd(),
-                           unit::consoleOutput, std::string(consoleOutputName));
-  HandleByteSource answerBytes(platform::standardInput());
-  RecordReader answers(answerBytes);
-  ProcessConsole console(answers);
-  return runSession(Console{prompts, answers, console}, line);
+  installInterruptEnd(runInterruptEnd());
+  ProcessDialogue dialogue;
+  ProcessConsole console(dialogue.answers());
+  return runSession(Console{dialogue.prompts(), dialogue.answers(), console}, line);
 }
 
 }  // namespace tensor3d

@@ -13,22 +13,25 @@
 #include "platform/platform.hpp"
 #include "run/command_skeleton.hpp"
 #include "run/diagnostic_line.hpp"
+#include "run/interrupts.hpp"
+#include "run/process_dialogue.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
-#include "textio/handle_byte_source.hpp"
-#include "textio/handle_record_sink.hpp"
 #include "textio/io_failure.hpp"
-#include "textio/record_reader.hpp"
 
 namespace tensor3d::mohr {
 namespace {
 
-// Runs asynchronously: the file being written is gone already (the
-// platform removes it first); one line of ready bytes, then the end.
-void onInterrupt(platform::InterruptKind /*kind*/) {
-  (void)platform::writeAll(platform::standardError(), texts::interrupted);
-  (void)platform::writeAll(platform::standardError(), platform::consoleLineEnd());
-  platform::exitProcess(somePictureNotWritten);
+// Whatever the interrupt, the picture being written is gone already (the
+// platform removes it first), which the one line says.
+const InterruptEnd& pictureInterruptEnd() {
+  static const InterruptEnd end = [] {
+    std::string line(texts::interrupted);
+    line += platform::consoleLineEnd();
+    return InterruptEnd{{line, line, line},
+                        {somePictureNotWritten, somePictureNotWritten, somePictureNotWritten}};
+  }();
+  return end;
 }
 
 constexpr CommandUsage usage{texts::programName, texts::usage, texts::usageEnd};
@@ -41,12 +44,9 @@ int misused(std::string_view problem, std::string_view version) {
 // failed prompt or answer, or a name that names no file, gives tensor3d's own
 // diagnostic.
 int runDialogue() {
-  HandleRecordSink promptSink(platform::standardError(), platform::consoleLineEnd(),
-                              unit::consoleOutput, std::string(consoleOutputName));
-  RecordWriter prompts(promptSink);
-  HandleByteSource answerBytes(platform::standardInput());
-  RecordReader answerRecords(answerBytes);
-  FreeFormReader answers(answerRecords, unit::consoleInput, std::string(consoleInputName));
+  ProcessDialogue dialogue;
+  RecordWriter prompts(dialogue.prompts());
+  FreeFormReader answers(dialogue.answers(), unit::consoleInput, std::string(consoleInputName));
   FileNameAnswer data;
   FileNameAnswer picture;
   std::optional<IoFailure> failure =
@@ -92,7 +92,7 @@ std::optional<std::string> samePictureProblem(const std::vector<std::string>& da
 }  // namespace
 
 int runMohrCommand(std::span<const std::string_view> arguments, std::string_view version) {
-  platform::installInterruptHandler(onInterrupt);
+  installInterruptEnd(pictureInterruptEnd());
   if (arguments.empty()) return runDialogue();
   std::optional<std::string> pictureName;
   std::vector<std::string> dataNames;

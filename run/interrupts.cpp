@@ -1,22 +1,15 @@
 #include "run/interrupts.hpp"
 
-#include <array>
 #include <atomic>
 #include <cstddef>
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "run/run_texts.hpp"
 
 namespace tensor3d {
 namespace {
 
-struct InterruptLine {
-  std::string text;
-  int status;
-};
-
-InterruptLine makeInterruptLine(std::string_view event, int status) {
+std::string interruptLine(std::string_view event) {
   std::string text(texts::errorPrefix);
   text += texts::interruptNumber;
   text += texts::numberClose;
@@ -24,34 +17,26 @@ InterruptLine makeInterruptLine(std::string_view event, int status) {
   text += event;
   text += texts::abortingEvent;
   text += platform::consoleLineEnd();
-  return {std::move(text), status};
+  return text;
 }
 
-// Formatted before main, so that the interrupt hook only writes ready bytes.
-// Indexed by platform::InterruptKind.
-const std::array<InterruptLine, 3> interruptLines = {
-    makeInterruptLine(texts::controlCEvent, 0),
-    makeInterruptLine(texts::controlBreakEvent, 1),
-    makeInterruptLine(texts::windowCloseEvent, 2),
-};
-
-// The one registration the process needs: the hook may run at any moment,
-// with nothing but this to find the run's records by. Set and cleared only
-// by the InterruptStore of the run.
+// The two registrations the process needs: the hook may run at any moment,
+// with nothing but these to find what to show and the run's records by. The
+// end is set once, at the start; the records only by the InterruptStore of
+// the run.
+std::atomic<const InterruptEnd*> interruptEnd = nullptr;
 std::atomic<HeldRecords*> interruptRecords = nullptr;
+static_assert(std::atomic<const InterruptEnd*>::is_always_lock_free);
 static_assert(std::atomic<HeldRecords*>::is_always_lock_free);
 
-const InterruptLine& interruptLine(platform::InterruptKind kind) {
-  return interruptLines[static_cast<std::size_t>(kind)];
-}
-
-// Runs asynchronously: the held records and one line of preformatted bytes
-// are written, then the process ends and the system closes the files.
+// Runs asynchronously: the held records and one line of ready bytes are
+// written, then the process ends and the system closes the files.
 void onInterrupt(platform::InterruptKind kind) {
   if (HeldRecords* records = interruptRecords.load()) records->storeHeldOnInterrupt();
-  const InterruptLine& line = interruptLine(kind);
-  (void)platform::writeAll(platform::standardError(), line.text);
-  platform::exitProcess(line.status);
+  const InterruptEnd& end = *interruptEnd.load();
+  const auto index = static_cast<std::size_t>(kind);
+  (void)platform::writeAll(platform::standardError(), end.lines[index]);
+  platform::exitProcess(end.statuses[index]);
 }
 
 void registerRecords(HeldRecords* records) {
@@ -61,7 +46,19 @@ void registerRecords(HeldRecords* records) {
 
 }  // namespace
 
-void installRunTermination() { platform::installInterruptHandler(onInterrupt); }
+// Formatted before the hook is installed, so that it only writes ready bytes.
+const InterruptEnd& runInterruptEnd() {
+  static const InterruptEnd end{
+      {interruptLine(texts::controlCEvent), interruptLine(texts::controlBreakEvent),
+       interruptLine(texts::windowCloseEvent)},
+      {0, 1, 2}};
+  return end;
+}
+
+void installInterruptEnd(const InterruptEnd& end) {
+  interruptEnd.store(&end);
+  platform::installInterruptHandler(onInterrupt);
+}
 
 InterruptStore::InterruptStore(HeldRecords& records) { registerRecords(&records); }
 

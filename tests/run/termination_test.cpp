@@ -185,7 +185,7 @@ TEST(InterruptDeathTest, SignalEndsTheProcessWithTheEventsLineAndStatus) {
     pattern += "\n$";
     EXPECT_EXIT(
         {
-          installRunTermination();
+          installInterruptEnd(runInterruptEnd());
           std::raise(test.signalNumber);
         },
         ::testing::ExitedWithCode(test.status), pattern)
@@ -205,7 +205,7 @@ TEST(InterruptDeathTest, ControlCStoresTheHeldRecordsAndEndsTheRunDuringAPauseCo
   const std::string path = (directory.path() / "resultados.txt").string();
   EXPECT_EXIT(
       {
-        installRunTermination();
+        installInterruptEnd(runInterruptEnd());
         BufferedRecordSink sink(platform::openForWriting(path).handle, "\r\n", unit::resultsFile,
                                 path);
         const InterruptStore storedOnInterrupt(sink);
@@ -219,7 +219,7 @@ TEST(InterruptDeathTest, ControlCStoresTheHeldRecordsAndEndsTheRunDuringAPauseCo
 
   EXPECT_EXIT(
       {
-        installRunTermination();
+        installInterruptEnd(runInterruptEnd());
         platform::runCommand("kill -INT $PPID; sleep 1");
         ::_exit(5);
       },
