@@ -49,7 +49,7 @@ function keystrokes(page, inView, count) {
       const start = performance.now();
       area.dispatchEvent(new Event('input', {bubbles: true}));
       const handlers = performance.now() - start;
-      times.push(handlers + await frame());
+      times.push({handlers, frame: await frame()});
     }
     return times;
   }, texts, inView, count);
@@ -73,7 +73,12 @@ async function loadToFirstResult(browser) {
     const views = {};
     for (const [name, id] of [['report', 'informe'], ['picture', 'diagrama']]) {
       await keystrokes(session.page, id, 30);
-      views[name] = median(await keystrokes(session.page, id, edits));
+      const times = await keystrokes(session.page, id, edits);
+      views[name] = {
+        total: median(times.map(({handlers, frame}) => handlers + frame)),
+        handlers: median(times.map(({handlers}) => handlers)),
+        frame: median(times.map(({frame}) => frame)),
+      };
     }
     await session.context.close();
     const loadTimes = await loadToFirstResult(browser);
@@ -81,8 +86,9 @@ async function loadToFirstResult(browser) {
     const line = (what, value, goal, unit) =>
       console.log(`${what}: ${value.toFixed(unit === 'KB' ? 0 : 2)} ${unit} (goal: at most ${goal} ${unit}; ${value <= goal ? 'met' : 'NOT met'})`);
     console.log(`${pagePath}`);
-    for (const [name, value] of Object.entries(views)) {
-      line(`main-thread work per keystroke, largest problem, ${name} in view, median of ${edits}`, value, 8, 'ms');
+    for (const [name, {total, handlers, frame}] of Object.entries(views)) {
+      line(`main-thread work per keystroke, largest problem, ${name} in view, median of ${edits}`, total, 8, 'ms');
+      console.log(`  of which handlers ${handlers.toFixed(2)} ms (median), frame ${frame.toFixed(2)} ms (median)`);
     }
     line(`page load from file:// to first result, median of ${loads}`, median(loadTimes), 300, 'ms');
     line('size of tensor3d.html', size / 1000, 250, 'KB');

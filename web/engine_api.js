@@ -56,6 +56,21 @@ function failureOf(result) {
   };
 }
 
+// engine.rosette(layout, readings, poissonRatio): the strains of a rosette's
+// point, {exx, eyy, gammaXy, exy, ezz}, layout 'rectangular' or 'delta';
+// ezz, the strain normal to a free surface, is null without a Poisson's
+// ratio below 1.
+Module['rosette'] = function (layout, readings, poissonRatio) {
+  const out = _malloc(5 * 8);
+  try {
+    _engineRosette(layout === 'delta' ? 1 : 0, readings[0], readings[1], readings[2], poissonRatio ?? NaN, out);
+    const [exx, eyy, gammaXy, exy, ezz] = HEAPF64.slice(out / 8, out / 8 + 5);
+    return {exx, eyy, gammaXy, exy, ezz: Number.isNaN(ezz) ? null : ezz};
+  } finally {
+    _free(out);
+  }
+};
+
 // The student's companion of a data file's problem (engine.companion) and its
 // tensor in other axes (engine.rotation), as the engine computes them: plain
 // objects of numbers and Spanish notes, for the page to lay out.

@@ -2,11 +2,15 @@
 // the report and the picture out, as the two programs would give them. The
 // results live in one object per call, which the caller frees; nothing is
 // kept between calls.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "analysis/strain_rosette.hpp"
 #include "driver/memory_run.hpp"
 #include "mohr_command/picture_in_memory.hpp"
 
@@ -105,5 +109,20 @@ float enginePassValue(const EngineResult* result, std::size_t pass, int index) {
 }
 
 void engineFree(EngineResult* result) { delete result; }
+
+// A strain rosette's readings (layout 0: 0, 45 and 90 degrees; 1: 0, 60 and
+// 120) and Poisson's ratio (NaN when not given) to the strains of its point:
+// out[0..4] = exx, eyy, gammaXy, exy, and ezz on a free surface (NaN when
+// there is none).
+void engineRosette(int layout, double a, double b, double c, double nu, double* out) {
+  const RosetteStrains strains =
+      rosetteStrains(layout == 0 ? RosetteLayout::Rectangular : RosetteLayout::Delta, {a, b, c},
+                     std::isnan(nu) ? std::nullopt : std::optional<double>(nu));
+  out[0] = strains.exx;
+  out[1] = strains.eyy;
+  out[2] = strains.gammaXy;
+  out[3] = strains.exy;
+  out[4] = strains.ezz.value_or(std::numeric_limits<double>::quiet_NaN());
+}
 
 }  // extern "C"

@@ -47,6 +47,11 @@ async function openPageWithFailingEngine(browser) {
   return {page, context, errors};
 }
 
+// The report offered is the native program's for the data file `text`.
+async function assertReportOf(page, text, message = 'the native report of the text shown') {
+  assert.ok(runNative(Buffer.from(text, 'latin1')).report.equals(await downloadBytes(page, 'descargar-informe')), message);
+}
+
 // What the results area shows: messages, values, picture, report, and the
 // result downloads still offered.
 function shownResults(page) {
@@ -72,7 +77,7 @@ test('a stored problem with a repeat count of 200 000 000 opens at once', async 
   assert.strictEqual(await textOf(page, '#datos'), text);
   assert.deepStrictEqual(await Promise.all(['#t11', '#t12', '#t13'].map((cell) => textOf(page, cell))),
     ['80.0', '80.0', '80.0']);
-  assert.ok(runNative(Buffer.from(text, 'latin1')).report.equals(await downloadBytes(page, 'descargar-informe')));
+  await assertReportOf(page, text);
   assert.deepStrictEqual(session.errors, []);
   await session.context.close();
 });
@@ -104,7 +109,7 @@ test('a stored problem that cannot be shown gives way to the first example, and 
   await page.reload();
   await page.waitForSelector('body[data-listo="si"]');
   assert.strictEqual(await textOf(page, '#datos'), firstExample);
-  assert.ok(runNative(Buffer.from(firstExample, 'latin1')).report.equals(await downloadBytes(page, 'descargar-informe')));
+  await assertReportOf(page, firstExample);
   assert.match(await page.$eval('#problema-guardado', (note) => (note.hidden ? '' : note.textContent)),
     /No se pudo abrir el problema guardado/);
   assert.strictEqual(await page.$eval('#descargar-guardado', (link) => link.download), 'placa.txt');
@@ -148,8 +153,7 @@ test('a 10 MB paste is analysed aside: typing after it stays responsive, and the
   assert.ok(Math.max(...handlerTimes) < 100, `the page's handlers took ${handlerTimes.join(', ')} ms`);
   const typed = `Eje 7: ${pasted}`;
   assert.strictEqual((await textOf(page, '#datos')).length, typed.length);
-  assert.ok(runNative(Buffer.from(typed, 'latin1')).report.equals(await downloadBytes(page, 'descargar-informe')),
-    'the report of the text as last typed');
+  await assertReportOf(page, typed, 'the report of the text as last typed');
   assert.match(await textOf(page, '#aviso-guardado'), /almacenamiento de este navegador está lleno/);
   // Typed in a field while the worker is still busy with the paste: the
   // worker's result comes last and is not shown.
@@ -159,7 +163,7 @@ test('a 10 MB paste is analysed aside: typing after it stays responsive, and the
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const written = await textOf(page, '#datos');
   assert.match(written, /^95.5 /m);
-  assert.ok(runNative(Buffer.from(written, 'latin1')).report.equals(await downloadBytes(page, 'descargar-informe')));
+  await assertReportOf(page, written);
   assert.deepStrictEqual(session.errors, []);
   await session.context.close();
 });

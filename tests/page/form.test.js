@@ -96,3 +96,56 @@ for (const {layout, typed, readings, strains} of rosetteCases) {
     await session.context.close();
   });
 }
+
+// On a free surface the stress normal to it is zero: with Poisson's ratio
+// the rosette gives the normal strain that leaves it so, and no shear out of
+// the plane.
+test('a rosette on a free surface, with the problem\'s nu, gives the strain normal to it', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  await page.click('input[name="tipo"][value="4"]');
+  await typeInto(page, '#poisson', '0,3');
+  await page.click('#roseta summary');
+  for (const [gauge, value] of ['6E-4', '2E-4', '-1E-4'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+  await page.click('#roseta-aplicar');
+  const [exx, eyy, ezz, exz, eyz] = await Promise.all(['#t11', '#t22', '#t33', '#t13', '#t23']
+    .map(async (cell) => Number(await textOf(page, cell))));
+  const wanted = -0.3 * (exx + eyy) / (1 - 0.3);
+  assert.ok(Math.abs(ezz - wanted) <= 1e-6 * Math.abs(wanted), `ezz ${ezz} is ${wanted}`);
+  assert.deepStrictEqual([exz, eyz], [0, 0]);
+  assert.match(await textOf(page, '#roseta-resultado'), /superficie libre/);
+  await assertSameAsPrograms(session, Buffer.from(await textOf(page, '#datos'), 'latin1'));
+  await session.context.close();
+});
+
+test('a yield strength with no stress at all gives an infinite factor of safety, shown as ∞', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  for (const cell of ['t11', 't12', 't13', 't22', 't23', 't33']) await typeInto(page, `#${cell}`, '0');
+  await typeInto(page, '#fluencia', '250');
+  const values = await textOf(page, '#valores');
+  assert.match(values, /∞/);
+  assert.doesNotMatch(values, /Infinity|NaN/);
+  await session.context.close();
+});
+
+// A field of numbers holds one: typed with two, it is marked and named, and
+// no result of the values it would shift is shown; a value the program cannot
+// read marks the fields of its item.
+test('a field with two numbers, or one the program cannot read, is marked and named in Spanish', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  const invalid = () => page.$$eval('[aria-invalid="true"]', (fields) => fields.map((field) => field.id));
+  await typeInto(page, '#t22', '-40 10');
+  assert.deepStrictEqual(await invalid(), ['t22']);
+  assert.match(await textOf(page, '#aviso-campos'), /un solo número.*yy/);
+  assert.strictEqual(await textOf(page, '#informe'), '', 'no report of shifted values');
+  await typeInto(page, '#t22', '-40x');
+  assert.deepStrictEqual(await invalid(), ['t21', 't22', 't23']);
+  assert.strictEqual(await textOf(page, '#aviso-campos'), '');
+  assert.match(await textOf(page, '#mensajes'), /se esperaba la fila 2 del tensor/);
+  await typeInto(page, '#t22', '-40,5');
+  assert.deepStrictEqual(await invalid(), []);
+  assert.deepStrictEqual(session.errors, []);
+  await session.context.close();
+});

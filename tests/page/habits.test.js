@@ -103,3 +103,17 @@ for (const [name, viewport] of Object.entries(sizes)) {
     await session.context.close();
   });
 }
+
+test('on a 390 px phone the principal values stay in view while the form is filled', async () => {
+  const session = await openPage(shared.browser, {viewport: {width: 390, height: 844}});
+  const {page} = session;
+  await typeInto(page, '#t11', '95');
+  const summary = await page.$eval('#resumen', (element) => {
+    const box = element.getBoundingClientRect();
+    return {text: element.textContent, inView: box.height > 0 && box.top >= 0 && box.bottom <= window.innerHeight};
+  });
+  assert.ok(summary.inView, 'the summary is on screen');
+  const principal = await page.$eval('#valores tr td:nth-child(2)', (cell) => cell.textContent);
+  assert.ok(summary.text.includes(principal), `"${summary.text}" shows ${principal}`);
+  await session.context.close();
+});

@@ -42,6 +42,9 @@ async function assertSameAsPrograms(session, dataBytes) {
   assert.ok(native.report, 'the native program wrote a report');
   assert.ok(native.report.equals(await downloadBytes(session.page, 'descargar-informe')),
     'the report to download is the native report, byte for byte');
+  assert.ok(await session.page.$eval('#informe', (report, bytes) =>
+    report.textContent === new TextDecoder('windows-1252').decode(new Uint8Array(bytes)), [...native.report]),
+  'the report shown is the native report');
   if (native.picture === '') {
     assert.strictEqual(await session.page.$('#diagrama > *'), null, 'no picture, as tensor3d-mohr draws none');
     assert.strictEqual(await session.page.$('#descargar-svg[href]'), null, 'no picture to download');

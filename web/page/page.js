@@ -7,7 +7,7 @@ import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setText} from './dom.js';
 import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {startEngine} from './engine-start.js';
-import {formProblem, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
+import {checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
 import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
 import {forgetLink, linkedProblem, restoreFields, wireShareLink} from './share-link.js';
 import {remember, remembered, storageKeys} from './storage.js';
@@ -29,21 +29,36 @@ function rememberProblem(text) {
     'El almacenamiento de este navegador está lleno: el problema no quedó guardado y no volverá a aparecer al recargar la página. Descargue el archivo de datos para conservarlo.');
 }
 
+// Shows an analysis; what went wrong if it could not.
+function showAnalysis(result, problem) {
+  try {
+    if (problem) showProblem(problem);
+    showResults(result, yieldStrength());
+    markInvalidFields(result.failure);
+    return null;
+  } catch (error) {
+    return String(error);
+  }
+}
+
 // Analyses the data file's text and shows what that gives, the form too when
 // the text was edited rather than the form (`read`). Calls `done` with
 // whether it could be shown.
-function update(text, {read}, done = () => {}) {
+function offerDataFile(text) {
   offerDownload('descargar-datos', () => encodeWindows1252(text), dataFileType);
   byId('descargar-datos').download = state.fileName;
+}
+
+function update(text, {read}, done = () => {}) {
+  offerDataFile(text);
   if (!state.engine) return;
   const later = analyse(text, state.fileName, {read}, ({result, problem, error}) => {
-    if (error) {
-      showFailure(`El cálculo se detuvo por un error de la página, y no hay resultados que mostrar: ${error}`);
+    const failure = error ?? showAnalysis(result, problem);
+    if (failure) {
+      showFailure(`El cálculo se detuvo por un error de la página, y no hay resultados que mostrar: ${failure}`);
       done(false);
       return;
     }
-    if (problem) showProblem(problem);
-    showResults(result, yieldStrength());
     showCompanion(text);
     rememberProblem(text);
     done(true);
@@ -90,7 +105,13 @@ function wirePage() {
     editedByHand();
     const text = writeDataFile(formProblem());
     byId('datos').value = text;
-    update(text, {read: false});
+    if (checkNumberFields().length === 0) {
+      update(text, {read: false});
+      return;
+    }
+    offerDataFile(text);
+    markInvalidFields(null);
+    showFailure('Hay campos con más de un número o con espacios: los resultados aparecerán cuando cada campo lleve uno solo.');
   });
   byId('datos').addEventListener('input', (event) => {
     if (event.inputType === 'insertFromPaste' || event.inputType === 'insertFromDrop') state.openedFile = false;

@@ -1,7 +1,7 @@
 // The form: the problem as fields, read into a problem and filled from one.
 import {dataFileNumber, hasConstants, isStrainKind} from './data-file-writer.js';
 import {byId, setFlag, setText, setValue} from './dom.js';
-import {rosettes, rosetteStrains} from './rosette.js';
+import {rosetteAngles} from './rosette.js';
 import {state} from './state.js';
 
 const maximumDirections = 20;
@@ -104,6 +104,47 @@ function showReadNote(complete) {
     'El archivo de datos está incompleto o tiene un error: el formulario muestra lo que se pudo leer.');
 }
 
+// The fields of numbers: each holds one value of the data file, so a blank,
+// slash, asterisk or apostrophe in one would end, split or repeat values
+// there.
+const separators = /[\s/*']/;
+
+function numberFields() {
+  return [...document.querySelectorAll('.celda input, #lista-direcciones input, #elasticas input')];
+}
+
+// The fields that show the item of the data file that a read failure names.
+function itemFields({item, index}) {
+  switch (item) {
+    case 'kind': return [...document.querySelectorAll('input[name="tipo"]')];
+    case 'units': return [byId('unidades')];
+    case 'row': return [0, 1, 2].map((column) => tensorCell(index - 1, column));
+    case 'direction': return [...(directionItems()[index - 1]?.querySelectorAll('select, input') ?? [])];
+    case 'constants': return [byId('modulo-e'), byId('poisson')];
+    default: return [];
+  }
+}
+
+// Whether every field of numbers holds one: those that do not are marked,
+// and named in Spanish.
+export function checkNumberFields() {
+  const wrong = numberFields().filter((field) => separators.test(field.value.trim()));
+  const names = wrong.map((field) => field.labels[0].textContent.trim());
+  setText(byId('aviso-campos'), wrong.length === 0 ? '' :
+    `Escriba un solo número en cada campo, con coma o punto decimal y sin espacios: revise ${names.join('; ')}.`);
+  return wrong;
+}
+
+// Marks the fields that hold more than one number, and those whose item the
+// program could not read.
+export function markInvalidFields(failure) {
+  const invalid = new Set([...checkNumberFields(), ...(failure ? itemFields(failure) : [])]);
+  for (const field of document.querySelectorAll('#formulario input, #formulario select')) {
+    if (invalid.has(field)) field.setAttribute('aria-invalid', 'true');
+    else if (field.hasAttribute('aria-invalid')) field.removeAttribute('aria-invalid');
+  }
+}
+
 // Fills the symmetric component of an off-diagonal one as it is typed.
 function mirrorTensorCell(input) {
   const [row, column] = [Number(input.id[1]) - 1, Number(input.id[2]) - 1];
@@ -118,26 +159,41 @@ function zeroOutOfPlane() {
 }
 
 export function showRosetteAngles() {
-  const angles = rosettes[byId('roseta-angulos').value].angles;
+  const angles = rosetteAngles[byId('roseta-angulos').value];
   document.querySelectorAll('#roseta .angulo').forEach((label, gauge) => {
     label.textContent = angles[gauge];
   });
 }
 
+// A number typed in a field, or null when the field is empty.
+function typedNumber(field) {
+  return field.value.trim() === '' ? null : Number(dataFileNumber(field.value));
+}
+
+// The engine turns the readings into strains; on a free surface, given
+// Poisson's ratio (the rosette's own, or the problem's), the strain normal to
+// it too, and no shear out of the plane.
 function applyRosette() {
-  const readings = ['roseta-a', 'roseta-b', 'roseta-c'].map((id) => Number(dataFileNumber(byId(id).value)));
-  if (readings.some((reading) => !Number.isFinite(reading))) {
-    byId('roseta-resultado').textContent = 'Escriba las tres lecturas como números.';
+  const readings = ['roseta-a', 'roseta-b', 'roseta-c'].map((id) => typedNumber(byId(id)));
+  const poissonRatio = typedNumber(byId('roseta-poisson')) ??
+    (hasConstants(chosenKind()) ? typedNumber(byId('poisson')) : null);
+  if (readings.some((reading) => !Number.isFinite(reading)) || Number.isNaN(poissonRatio)) {
+    byId('roseta-resultado').textContent = 'Escriba las tres lecturas, y ν si la da, como números.';
     return false;
   }
-  const {exx, eyy, exy, gammaXy} = rosetteStrains(byId('roseta-angulos').value, readings);
+  const {exx, eyy, exy, gammaXy, ezz} = state.engine.rosette(byId('roseta-angulos').value, readings, poissonRatio);
   const text = (value) => String(Number(value.toPrecision(7)));
   tensorCell(0, 0).value = text(exx);
   tensorCell(1, 1).value = text(eyy);
   tensorCell(0, 1).value = text(exy);
   tensorCell(1, 0).value = text(exy);
-  byId('roseta-resultado').textContent =
-    `εxx = ${text(exx)}, εyy = ${text(eyy)}, γxy = ${text(gammaXy)}, εxy = γxy/2 = ${text(exy)}`;
+  let shown = `εxx = ${text(exx)}, εyy = ${text(eyy)}, γxy = ${text(gammaXy)}, εxy = γxy/2 = ${text(exy)}`;
+  if (ezz !== null) {
+    zeroOutOfPlane();
+    tensorCell(2, 2).value = text(ezz);
+    shown += `; en la superficie libre, εzz = −ν(εxx + εyy)/(1 − ν) = ${text(ezz)} y εxz = εyz = 0`;
+  }
+  byId('roseta-resultado').textContent = shown;
   return true;
 }
 

@@ -2,10 +2,12 @@
 // report, and offers their exact bytes for download; or, when the page
 // could not analyse, none of them but the reason.
 import {derivedValues} from './derived-values.js';
-import {byId, setFlag} from './dom.js';
+import {byId, setFlag, setText} from './dom.js';
 import {offerDownload, withdrawDownload} from './downloads.js';
 import {failureText} from './failure-text.js';
 import {formatNumber} from './number-format.js';
+import {showPictureText} from './picture-view.js';
+import {showReportText} from './report-view.js';
 import {state} from './state.js';
 import {decodeWindows1252} from './windows1252.js';
 
@@ -28,7 +30,12 @@ function showMessages(result) {
 }
 
 function writeMessages(messages) {
-  byId('mensajes').replaceChildren(...messages.map(({kind, text}) => {
+  const holder = byId('mensajes');
+  const shown = [...holder.children];
+  if (shown.length === messages.length &&
+      shown.every((paragraph, index) => paragraph.textContent === messages[index].text &&
+        paragraph.className === `mensaje-${messages[index].kind}`)) return;
+  holder.replaceChildren(...messages.map(({kind, text}) => {
     const paragraph = document.createElement('p');
     paragraph.className = `mensaje-${kind}`;
     paragraph.textContent = text;
@@ -36,37 +43,50 @@ function writeMessages(messages) {
   }));
 }
 
+// The tables of derived values keep their elements while their shape does;
+// only the texts that changed are written.
 export function showDerivedValues(passes, yieldStrength) {
-  const tables = derivedValues(passes, yieldStrength).map(({heading, units, rows}) => {
-    const table = document.createElement('table');
-    table.createCaption().textContent = units ? `${heading} (${units})` : heading;
-    for (const {name, meaning, values, plain} of rows) {
-      const row = table.insertRow();
-      row.insertCell().textContent = name;
-      row.insertCell().textContent = values.map((value) => formatNumber(value, plain)).join('   ');
-      row.insertCell().textContent = meaning;
-    }
-    return table;
+  const tables = derivedValues(passes, yieldStrength).map(({heading, units, rows}) => ({
+    units,
+    caption: units ? `${heading} (${units})` : heading,
+    rows: rows.map(({name, meaning, values, plain}) =>
+      [name, values.map((value) => formatNumber(value, plain)).join('   '), meaning]),
+  }));
+  const holder = byId('valores');
+  const shown = [...holder.children];
+  const sameShape = shown.length === tables.length &&
+    tables.every(({rows}, index) => shown[index].rows.length === rows.length);
+  if (!sameShape) {
+    holder.replaceChildren(...tables.map(({rows}) => {
+      const table = document.createElement('table');
+      table.createCaption();
+      for (let index = 0; index < rows.length; index++) {
+        const row = table.insertRow();
+        for (let cell = 0; cell < 3; cell++) row.insertCell();
+      }
+      return table;
+    }));
+  }
+  [...holder.children].forEach((table, index) => {
+    setText(table.caption, tables[index].caption);
+    tables[index].rows.forEach((cells, row) => cells.forEach((text, cell) => setText(table.rows[row].cells[cell], text)));
   });
-  byId('valores').replaceChildren(...tables);
+  // The summary a phone keeps in view: the first pass's principal values.
+  const [first] = tables;
+  setText(byId('resumen-valores'), first ? `${first.rows[0][0]} = ${first.rows[0][1]} ${first.units}`.trim() : '');
 }
-
-const svgParser = new DOMParser();
 
 // An edit that leaves the picture as it was (a title, a comment) leaves it
 // shown, and its downloads, as they were.
 function showPicture(svgText) {
   if (svgText === state.shownPicture) return;
   state.shownPicture = svgText;
-  const holder = byId('diagrama');
+  showPictureText(svgText);
   if (!svgText) {
-    holder.replaceChildren();
     withdrawDownload('descargar-svg');
     withdrawDownload('descargar-png');
     return;
   }
-  const picture = svgParser.parseFromString(svgText, 'image/svg+xml').documentElement;
-  holder.replaceChildren(document.importNode(picture, true));
   offerDownload('descargar-svg', () => svgText, 'image/svg+xml;charset=utf-8');
   // Drawn when asked for: a canvas and an image decode are slow.
   offerDownload('descargar-png', null, 'image/png');
@@ -77,7 +97,7 @@ function showReport(report) {
   const text = decodeWindows1252(report);
   if (text === state.shownReport) return;
   state.shownReport = text;
-  byId('informe').textContent = text;
+  showReportText(text);
   offerDownload('descargar-informe', () => report, 'text/plain;charset=windows-1252', {now: true});
 }
 
@@ -103,9 +123,9 @@ export function showFailure(message) {
   state.result = null;
   showComputing(false);
   writeMessages([{kind: 'error', text: message}]);
-  byId('valores').replaceChildren();
+  showDerivedValues([], null);
   showPicture('');
   state.shownReport = null;
-  byId('informe').textContent = '';
+  showReportText('');
   withdrawDownload('descargar-informe');
 }
