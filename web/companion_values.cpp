@@ -29,7 +29,7 @@ val matrixValue(const Matrix3& m) {
   return rows;
 }
 
-val invariantsValue(const Invariants& v) {
+val invariantsValue(const companion::Invariants& v) {
   val shown = val::object();
   shown.set("i1", v.i1);
   shown.set("i2", v.i2);
