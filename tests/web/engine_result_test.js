@@ -157,9 +157,10 @@ test('a tensor in other axes: angles, principal axes, typed cosines', (engine) =
   assert.deepEqual(unturned.rotated.tensor, tensor);
   const quarter = engine.rotate(tensor, 'zxz', [90, 0, 0]).rotated.tensor;
   assert.deepEqual([quarter[0][0], quarter[1][1], quarter[2][2]].map(Math.round), [-40, 80, 60]);
-  // Rows of R: the report's principal directions, so T' is their diagonal.
+  // Rows of R: the report's principal directions, so T' is their diagonal
+  // (normalised, which makes the triad right-handed whatever its third's sense).
   const principalAxes = [0, 1, 2].map((k) => pass.cosines.map((row) => row[k]));
-  const diagonal = engine.rotate(tensor, 'cosenos', principalAxes).rotated.tensor;
+  const diagonal = engine.rotate(tensor, 'cosenos-normalizados', principalAxes).rotated.tensor;
   diagonal.forEach((row, i) => row.forEach((value, j) => assert.ok(
     Math.abs(value - (i === j ? pass.principal[i] : 0)) < 1e-3, `T'${i + 1}${j + 1} = ${value}`)));
   const typed = [[1, 1, 0], [-1, 1, 0], [0, 0, 1]];
