@@ -150,7 +150,9 @@ test('a link carries the page\'s own fields: the yield strength and the new axes
     ['fluencia', 'giro-convencion', 'giro-a', 'giro-b', 'giro-c'].map((id) => [id, document.getElementById(id).value])));
   assert.deepStrictEqual(fields, {'fluencia': '250', 'giro-convencion': 'zxz', 'giro-a': '30', 'giro-b': '-15', 'giro-c': '0'});
   assert.strictEqual(await second.page.$eval('#giro-en-circulos', (box) => box.checked), true);
+  // The section fills once its toggle event, which comes after the click, is handled.
   await clickSummary(second.page, 'giro');
+  await second.page.waitForSelector('#t-girado-12');
   assert.strictEqual(await textOf(second.page, '#t-girado-12'), rotated);
   assert.deepStrictEqual(second.errors, []);
   await second.context.close();
