@@ -44,13 +44,6 @@ std::string_view directionMethodNote(DirectionMethod method) {
   return "Sin direcci\u00F3n: el tensor tiene un valor que no es un n\u00FAmero finito.";
 }
 
-std::string_view angleConventionName(AngleConvention convention) {
-  if (convention == AngleConvention::ZYX) {
-    return "Giros sucesivos alrededor de z, y\u2032, x\u2033";
-  }
-  return "\u00C1ngulos de Euler z\u2013x\u2032\u2013z\u2033";
-}
-
 std::string_view axesStatusNote(AxesStatus status) {
   switch (status) {
     case AxesStatus::Orthonormal:

@@ -10,7 +10,6 @@
 
 #include "companion/axes_check.hpp"
 #include "companion/principal_directions.hpp"
-#include "companion/rotation_from_angles.hpp"
 #include "companion/trigonometric_roots.hpp"
 
 namespace tensor3d::companion::texts {
@@ -40,7 +39,6 @@ inline constexpr std::string_view noTriaxiality =
     "\u03C3vM = 0 (estado hidrost\u00E1tico): la triaxialidad no est\u00E1 definida.";
 inline constexpr std::string_view noLodeAngle =
     "J2 = 0 (estado hidrost\u00E1tico): el \u00E1ngulo de Lode no est\u00E1 definido.";
-std::string_view angleConventionName(AngleConvention convention);
 inline constexpr std::string_view rotationMeaning =
     "La fila i de R son los cosenos directores del nuevo eje i en los ejes x, y, z; "
     "T\u2032 = R\u00B7T\u00B7R\u1D40. Giros positivos seg\u00FAn la regla de la mano derecha.";

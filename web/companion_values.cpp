@@ -224,10 +224,6 @@ val companionConventions() {
   shown.set("sense", textValue(texts::directionSense));
   shown.set("rotation", textValue(texts::rotationMeaning));
   shown.set("normalisation", textValue(texts::normalisationMethod));
-  val angles = val::array();
-  angles.call<void>("push", textValue(texts::angleConventionName(AngleConvention::ZYX)));
-  angles.call<void>("push", textValue(texts::angleConventionName(AngleConvention::ZXZ)));
-  shown.set("angles", angles);
   return shown;
 }
 

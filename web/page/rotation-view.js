@@ -61,8 +61,6 @@ export function showRotation(companion) {
     byId('giro-resultado').replaceChildren();
     return;
   }
-  const options = byId('giro-convencion').options;
-  companion.conventions.angles.forEach((name, k) => setText(options[k], name));
   setText(byId('giro-convenio'), `${companion.conventions.rotation} ${companion.conventions.normalisation}`);
   const rotation = rotationOf(tensor);
   state.rotation = rotation;
