@@ -13,3 +13,15 @@ Module['analyse'] = function (dataBytes, fileName) {
 Module['rosette'] = function (layout, readings, poissonRatio) {
   return Module['rosetteStrains'](String(layout), readings[0], readings[1], readings[2], poissonRatio ?? NaN);
 };
+
+// engine.rotate(tensor, convention, values): the tensor (three rows) in new
+// axes given by three angles in degrees, convention 'zyx' (about z, y', x'')
+// or 'zxz' (Euler), or by three rows of direction cosines, 'cosenos' as
+// given or 'cosenos-normalizados'; {status, note, largestDeviation,
+// determinant, rowLengths, axes, normalised, rotated} (see the README).
+const axesGiven = ['zyx', 'zxz', 'cosenos', 'cosenos-normalizados'];
+
+Module['rotate'] = function (tensor, convention, values) {
+  if (!axesGiven.includes(convention)) throw new RangeError(`unknown axes: ${convention}`);
+  return Module['tensorInAxes'](tensor.flat(), convention, values.flat());
+};

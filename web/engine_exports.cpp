@@ -22,7 +22,9 @@
 #include <string_view>
 
 #include "analysis/problem_analysis.hpp"
+#include "analysis/problem_companion.hpp"
 #include "analysis/strain_rosette.hpp"
+#include "companion_values.hpp"
 #include "driver/memory_run.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_in_memory.hpp"
@@ -231,7 +233,7 @@ val derivedOf(const DerivedValues& derived) {
   return shown;
 }
 
-val passOf(int number, const PassAnalysis& pass, bool inReport) {
+val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion, bool inReport) {
   val shown = val::object();
   shown.set("number", number);
   shown.set("kind", pass.kind);
@@ -255,10 +257,12 @@ val passOf(int number, const PassAnalysis& pass, bool inReport) {
   shown.set("cases", cases);
   shown.set("reportedCases", pass.caseCount);
   shown.set("singularCase", pass.singular ? pass.caseCount : 0);
+  shown.set("companion", web::passCompanionValue(companion));
   return shown;
 }
 
-val conversionOf(const std::optional<ConvertedTensor>& conversion) {
+val conversionOf(const std::optional<ConvertedTensor>& conversion,
+                 const std::optional<companion::HookeSubstitution>& hooke) {
   if (!conversion) return val::null();
   val shown = val::object();
   shown.set("quantity", val(quantityName(conversion->quantity)));
@@ -268,6 +272,7 @@ val conversionOf(const std::optional<ConvertedTensor>& conversion) {
   shown.set("lambda", static_cast<double>(conversion->elastic.lambda));
   shown.set("linearInvariant", static_cast<double>(conversion->linearInvariant));
   shown.set("tensor", rowsOf(conversion->tensor));
+  shown.set("hooke", hooke ? web::hookeValue(*hooke) : val::null());
   return shown;
 }
 
@@ -275,14 +280,17 @@ val conversionOf(const std::optional<ConvertedTensor>& conversion) {
 // pass did not stop it.
 val analysisOf(const MemoryRun& run) {
   const ProblemAnalysis& analysis = run.analysis;
+  const ProblemCompanion companion = problemCompanionOf(analysis, run.problem);
   val passes = val::array();
   for (int number = 1; number <= analysis.passCount; ++number) {
     const bool inReport = number == 1 || (!run.readFailure && !analysis.passes[0].singular);
-    passes.call<void>("push", passOf(number, analysis.passes[number - 1], inReport));
+    passes.call<void>("push", passOf(number, analysis.passes[number - 1],
+                                     companion.passes[number - 1], inReport));
   }
   val shown = val::object();
   shown.set("passes", passes);
-  shown.set("conversion", conversionOf(analysis.conversion));
+  shown.set("conversion", conversionOf(analysis.conversion, companion.conversion));
+  shown.set("conventions", web::companionConventions());
   return shown;
 }
 
@@ -410,4 +418,5 @@ val rosetteStrainsOf(const std::string& layout, double a, double b, double c, do
 EMSCRIPTEN_BINDINGS(tensor3d_engine) {
   emscripten::function("analyseDataFile", &analyseDataFile);
   emscripten::function("rosetteStrains", &rosetteStrainsOf);
+  emscripten::function("tensorInAxes", &web::tensorInAxes);
 }

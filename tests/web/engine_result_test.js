@@ -1,7 +1,8 @@
 // The engine's one structured result, under node: the problem as read with
 // its records, the passes of the analysis and what the report and the picture
 // show of them, the warnings with their codes, the read failures in Spanish,
-// the limits, and the units decoded as Windows-1252. Problems alternate in
+// the limits, the units decoded as Windows-1252, the student's companion of
+// every pass and the tensor in other axes. Problems alternate in
 // one module, which must keep nothing between calls.
 //
 // Usage: node engine_result_test.js <tensor3d-engine.js>
@@ -125,6 +126,52 @@ test('the limits of a data file', (engine) => {
   const {limits} = engine.analyse(bytesOf(doubtful), 'x');
   assert.deepEqual(limits, {directions: 20, unitsLength: 10, titles: 5, titleLength: 256,
     firstKind: 1, lastKind: 4});
+});
+
+test('each pass carries its companion, set beside the same analysis', (engine) => {
+  const {passes, conversion} = engine.analyse(bytesOf(stress), 'datos.txt').analysis;
+  for (const pass of passes) {
+    const {roots, directions, tensor, decomposition} = pass.companion;
+    assert.deepEqual(roots.reported, pass.principal, 'the report\'s own values');
+    directions.forEach((d, k) => assert.deepEqual(d.reported, pass.cosines.map((row) => row[k])));
+    assert.deepEqual([0, 1, 2].map((i) => tensor[i][i]), [0, 1, 2].map((i) => pass.tensor[i][i]));
+    const scale = Math.abs(pass.principal[0]) + Math.abs(pass.principal[2]);
+    roots.values.forEach((value, k) => assert.ok(Math.abs(value - pass.principal[k]) <= 1e-6 * scale,
+      `root ${value} beside ${pass.principal[k]}`));
+    assert.ok(Math.abs(decomposition.mean - pass.derived.octahedralNormalStress) <= 1e-6 * scale);
+  }
+  assert.equal(passes[0].companion.stress, true);
+  assert.equal(passes[1].companion.stress, false);
+  assert.deepEqual(conversion.hooke.reported, conversion.tensor, 'the report\'s converted tensor');
+  assert.equal(conversion.hooke.given, 'esfuerzos');
+  assert.equal(typeof engine.analyse(bytesOf(stress), 'x').analysis.conventions.lode, 'string');
+  const [first] = engine.analyse(bytesOf(singular), 'datos.txt').analysis.passes;
+  assert.equal(first.companion.roots.case, 'no-finito');
+});
+
+test('a tensor in other axes: angles, principal axes, typed cosines', (engine) => {
+  const [pass] = engine.analyse(bytesOf(stress), 'datos.txt').analysis.passes;
+  const {tensor} = pass.companion;
+  const unturned = engine.rotate(tensor, 'zyx', [0, 0, 0]);
+  assert.equal(unturned.status, 'ortonormales');
+  assert.deepEqual(unturned.rotated.tensor, tensor);
+  const quarter = engine.rotate(tensor, 'zxz', [90, 0, 0]).rotated.tensor;
+  assert.deepEqual([quarter[0][0], quarter[1][1], quarter[2][2]].map(Math.round), [-40, 80, 60]);
+  // Rows of R: the report's principal directions, so T' is their diagonal
+  // (normalised, which makes the triad right-handed whatever its third's sense).
+  const principalAxes = [0, 1, 2].map((k) => pass.cosines.map((row) => row[k]));
+  const diagonal = engine.rotate(tensor, 'cosenos-normalizados', principalAxes).rotated.tensor;
+  diagonal.forEach((row, i) => row.forEach((value, j) => assert.ok(
+    Math.abs(value - (i === j ? pass.principal[i] : 0)) < 1e-3, `T'${i + 1}${j + 1} = ${value}`)));
+  const typed = [[1, 1, 0], [-1, 1, 0], [0, 0, 1]];
+  const refused = engine.rotate(tensor, 'cosenos', typed);
+  assert.equal(refused.status, 'no-ortonormales');
+  assert.equal(refused.rotated, null);
+  assert.match(refused.note, /no son ortonormales/);
+  const normalised = engine.rotate(tensor, 'cosenos-normalizados', typed);
+  assert.equal(normalised.status, 'ortonormales');
+  assert.deepEqual(normalised.axes, refused.normalised);
+  assert.throws(() => engine.rotate(tensor, 'xyz', [0, 0, 0]), RangeError);
 });
 
 test('calls in turn give what each gives alone', (engine) => {

@@ -1,12 +1,15 @@
 // The page's start: the engine, the examples, the two ways in kept in step,
 // the last problem remembered across reloads.
 import {analyse} from './analysis.js';
+import {showCompanion, wireCompanion} from './companion.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
 import {checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
 import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
+import {showAxesFields} from './rotation-view.js';
+import {forgetLink, linkedProblem, restoreFields, wireShareLink} from './share-link.js';
 import {remember, remembered, storageKeys} from './storage.js';
 import {state} from './state.js';
 import {decodeDataFile, encodeWindows1252} from './windows1252.js';
@@ -58,6 +61,7 @@ function update(text, {read}, done = () => {}) {
       done(false);
       return;
     }
+    showCompanion();
     rememberProblem(text);
     done(true);
   });
@@ -117,7 +121,8 @@ function wirePage() {
     update(byId('datos').value, {read: true});
   });
   byId('fluencia').addEventListener('input', () => {
-    remember(storageKeys.yield, byId('fluencia').value);
+    state.yieldText = byId('fluencia').value;
+    remember(storageKeys.yield, state.yieldText);
     if (state.result) showDerivedValues(state.result, yieldStrength());
   });
   byId('abrir').addEventListener('change', (event) => {
@@ -144,6 +149,40 @@ function wirePage() {
     byId('descargar-png').click();
   });
   byId('imprimir').addEventListener('click', () => window.print());
+  wireCompanion((rows) => {
+    const problem = formProblem();
+    problem.tensor = rows;
+    const text = writeDataFile(problem);
+    editedByHand();
+    byId('datos').value = text;
+    update(text, {read: true});
+  });
+  wireShareLink();
+}
+
+// The page's own fields as its state holds them.
+function showOwnFields() {
+  byId('fluencia').value = state.yieldText;
+  showAxesFields();
+}
+
+// The problem of the link the page was opened with, before the stored one;
+// a damaged or foreign link is said and the stored problem opens.
+async function openLinkOrLastProblem(ready) {
+  const linked = await linkedProblem();
+  if (linked?.problem) {
+    const {name, text, fields} = linked.problem;
+    restoreFields(fields);
+    showOwnFields();
+    forgetLink();
+    setText(byId('aviso-enlace'), 'Se abrió el problema del enlace, en lugar del último guardado en este navegador.');
+    loadText(text, name, {}, ready);
+    return;
+  }
+  if (linked?.damaged) {
+    setText(byId('aviso-enlace'), 'El enlace con que se abrió la página está dañado o no es de tensor3d: no se usó, y queda el problema guardado en este navegador.');
+  }
+  openLastProblem(ready);
 }
 
 // The problem of the last visit, or the first example when there is none or
@@ -174,7 +213,8 @@ async function startPage() {
   showRosetteAngles();
   wirePage();
   withdrawDownload('descargar-guardado');
-  byId('fluencia').value = remembered(storageKeys.yield) ?? '';
+  state.yieldText = remembered(storageKeys.yield) ?? '';
+  showOwnFields();
   try {
     state.engineBinary = await engineBinary();
     state.engine = await startEngine(state.engineBinary);
@@ -182,7 +222,7 @@ async function startPage() {
     showFailure(`No se pudo iniciar el cálculo en este navegador: ${error}`);
     return;
   }
-  openLastProblem(() => {
+  openLinkOrLastProblem(() => {
     performance.mark('tensor3d-primer-resultado');
     document.body.dataset.listo = 'si';
   });

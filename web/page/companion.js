@@ -1,0 +1,48 @@
+// The student's companion on the page: the sections `pasos`, `descomposicion`
+// and `giro`, laid out while they are open from the companion that the
+// engine's one analysis gives with every pass.
+import {showDecomposition} from './decomposition-view.js';
+import {byId} from './dom.js';
+import {axesFieldIds, keepAxesFields, normaliseAxes, rotatedRows, showRotation} from './rotation-view.js';
+import {state} from './state.js';
+import {showWorkedSolution} from './worked-solution.js';
+
+// The companion of the result shown: its passes, Hooke's law substituted
+// (kinds 3 and 4) and the statements of its conventions; null when the read
+// failed before the first pass.
+function companionOf(result) {
+  const analysis = result?.analysis;
+  if (!analysis) return null;
+  return {
+    passes: analysis.passes.map((pass) => pass.companion),
+    conversion: analysis.conversion?.hooke ?? null,
+    conventions: analysis.conventions,
+  };
+}
+
+// Fills the open sections from the result last shown.
+export function showCompanion() {
+  const companion = companionOf(state.result);
+  if (byId('pasos').open) showWorkedSolution(byId('pasos-contenido'), companion);
+  if (byId('descomposicion').open) showDecomposition(byId('descomposicion-contenido'), companion);
+  if (byId('giro').open) showRotation(companion);
+}
+
+// `useTensor(rows)`: makes the rotated tensor's rows the problem's tensor.
+export function wireCompanion(useTensor) {
+  for (const id of ['pasos', 'descomposicion', 'giro']) byId(id).addEventListener('toggle', showCompanion);
+  const rotate = () => {
+    keepAxesFields();
+    if (byId('giro').open) showRotation(companionOf(state.result));
+  };
+  for (const id of axesFieldIds) byId(id).addEventListener('input', rotate);
+  for (const input of document.querySelectorAll('input[name="giro-forma"]')) input.addEventListener('change', rotate);
+  byId('giro-normalizar').addEventListener('click', () => {
+    normaliseAxes(companionOf(state.result));
+    rotate();
+  });
+  byId('giro-usar').addEventListener('click', () => {
+    const rows = rotatedRows();
+    if (rows) useTensor(rows);
+  });
+}
