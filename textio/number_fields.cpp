@@ -56,7 +56,9 @@ void appendFreeFormReal(std::string& out, float value) {
   const float magnitude = std::fabs(value);
   const bool minus = value < 0.0f;
   FieldText text;
-  if (magnitude != 0.0f) {
+  // Below 0.09 or from 10^7 on, no rounding to seven digits brings a value
+  // into the form without exponent: only the eight digits are worked out.
+  if (magnitude >= 0.09f && magnitude < 1.0e7f) {
     const Significand seven = roundToSignificant(magnitude, 7);
     // Digits before the point once the value is written 0.d1...d7 times 10^D.
     const int before = seven.exponent + 1;

@@ -90,17 +90,17 @@ std::optional<std::int64_t> roundToPower(float magnitude, int power) {
   return power >= 0 ? roundScaled(magnitude, power) : roundIntegralDown(magnitude, -power);
 }
 
-Significand preciseSignificand(float magnitude, int count) {
+// Fills `result`, so that every way out of roundToSignificant returns its
+// one object, with no copy of the digits.
+void preciseSignificand(float magnitude, int count, Significand& result) {
   FieldText scientific;
   scientific.appendReal(magnitude, NumberForm::scientific, count - 1);
   const std::string_view text = scientific.view();  // d.ddde+xx, or de+xx for one digit
   const std::size_t e = text.find('e');
-  Significand result;
   result.digits.push(text[0]);
   if (e > 1) result.digits.append(text.substr(2, e - 2));
   std::from_chars(text.data() + e + 2, text.data() + text.size(), result.exponent);
   if (text[e + 1] == '-') result.exponent = -result.exponent;
-  return result;
 }
 
 // Counts whose integers stay below 2^52.
@@ -109,10 +109,11 @@ constexpr int mostFastDigits = 15;
 }  // namespace
 
 Significand roundToSignificant(float magnitude, int count) {
-  if (!exactInArithmetic(magnitude) || count > mostFastDigits) {
-    return preciseSignificand(magnitude, count);
-  }
   Significand result;
+  if (!exactInArithmetic(magnitude) || count > mostFastDigits) {
+    preciseSignificand(magnitude, count, result);
+    return result;
+  }
   if (magnitude == 0.0f) {
     result.digits.appendRepeated(static_cast<std::size_t>(count), '0');
     return result;
@@ -127,7 +128,10 @@ Significand roundToSignificant(float magnitude, int count) {
     ++exponent;
     digits = roundToPower(magnitude, count - 1 - exponent);
   }
-  if (!digits) return preciseSignificand(magnitude, count);
+  if (!digits) {
+    preciseSignificand(magnitude, count, result);
+    return result;
+  }
   result.digits.appendInteger(*digits);
   result.exponent = exponent;
   return result;
