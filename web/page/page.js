@@ -1,11 +1,14 @@
 // The page's start: the engine, the examples, the two ways in kept in step,
 // the last problem remembered across reloads.
 import {analyse} from './analysis.js';
+import {editedDataFile} from './data-file-edits.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
-import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
+import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {startEngine} from './engine-start.js';
-import {checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
+import {
+  checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
+} from './problem-form.js';
 import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
 import {remember, remembered, storageKeys} from './storage.js';
 import {state} from './state.js';
@@ -31,8 +34,11 @@ function showAnalysis(result, read) {
   try {
     state.limits = result.limits;
     setFlag(byId('unidades'), 'maxLength', result.limits.unitsLength);
-    if (read) showProblem(result.problem);
-    showResults(result, yieldStrength());
+    if (read) {
+      showProblem(result.problem);
+      state.formShown = formProblem();
+    }
+    showResults(result, yieldStrength(), untypedDirections());
     markInvalidFields(result.failure);
     return null;
   } catch (error) {
@@ -46,9 +52,20 @@ function showAnalysis(result, read) {
 function offerDataFile(text) {
   offerDownload('descargar-datos', () => encodeWindows1252(text), dataFileType);
   byId('descargar-datos').download = state.fileName;
+  byId('descargar-informe').download = namedAfter(state.fileName, 'resultados.txt');
+  setText(byId('nombre-informe'), byId('descargar-informe').download);
+  byId('descargar-svg').download = namedAfter(state.fileName, 'diagrama.svg');
+  byId('descargar-png').download = namedAfter(state.fileName, 'diagrama.png');
 }
 
-function update(text, {read}, done = () => {}) {
+// The text area holds lines ending in LF, as browsers keep them; the data
+// file has the line ends it came with.
+function withLineEnds(text) {
+  return state.lineEnd === '\n' ? text : text.replaceAll('\n', state.lineEnd);
+}
+
+function update(shownText, {read}, done = () => {}) {
+  const text = withLineEnds(shownText);
   offerDataFile(text);
   if (!state.engine) return;
   const later = analyse(text, state.fileName, ({result, error}) => {
@@ -58,6 +75,7 @@ function update(text, {read}, done = () => {}) {
       done(false);
       return;
     }
+    state.read = {text: shownText, problem: result.problem};
     rememberProblem(text);
     done(true);
   });
@@ -66,9 +84,9 @@ function update(text, {read}, done = () => {}) {
 
 // A problem's text given to the page whole: a bundled example or a file.
 function loadText(text, fileName, {openedFile = false} = {}, done = undefined) {
-  Object.assign(state, {fileName, openedFile});
+  Object.assign(state, {fileName, openedFile, lineEnd: /\r?\n/.exec(text)?.[0] ?? '\n'});
   byId('datos').value = text;
-  update(text, {read: true}, done);
+  update(byId('datos').value, {read: true}, done);
 }
 
 // Typed or pasted by hand, the problem is no longer the example it started
@@ -98,16 +116,25 @@ function showExamples() {
   }
 }
 
+// A form edit placed in the text the engine last read, or, where the read
+// did not reach what it changes, the whole problem written out.
+function textAfterFormEdit(problem) {
+  const shown = byId('datos').value;
+  const placed = state.read?.text === shown ? editedDataFile(shown, state.read.problem, state.formShown, problem) : null;
+  state.formShown = problem;
+  return placed ?? writeDataFile(problem);
+}
+
 function wirePage() {
   wireForm(() => {
     editedByHand();
-    const text = writeDataFile(formProblem());
+    const text = textAfterFormEdit(formProblem());
     byId('datos').value = text;
     if (checkNumberFields().length === 0) {
       update(text, {read: false});
       return;
     }
-    offerDataFile(text);
+    offerDataFile(withLineEnds(text));
     markInvalidFields(null);
     showFailure('Hay campos con más de un número o con espacios: los resultados aparecerán cuando cada campo lleve uno solo.');
   });
