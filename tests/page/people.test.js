@@ -196,7 +196,7 @@ for (const [size, viewport] of Object.entries(sizes)) {
     await page.click('#agregar-direccion');
     await page.click('input[name="tipo"][value="4"]');
     await page.click('#roseta summary');
-    await saveScreenshot(page, size);
+    await saveScreenshot(page, `${size}-formulario`);
     assert.deepStrictEqual(await violations(page), []);
     assert.deepStrictEqual(session.errors, []);
     await session.context.close();

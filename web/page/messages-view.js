@@ -61,8 +61,9 @@ function paragraph(text) {
   return element;
 }
 
-function hidden(summaryText, lines) {
+function hidden(summaryText, lines, className = '') {
   const details = document.createElement('details');
+  details.className = className;
   const summary = document.createElement('summary');
   summary.textContent = summaryText;
   details.append(summary, ...lines.map(paragraph));
@@ -82,7 +83,7 @@ function messageElement({kind, text, record, details, more}) {
     button.addEventListener('click', () => pointAtRecord(record));
     element.append(button);
   }
-  if (details?.length) element.append(hidden('detalles', details));
+  if (details?.length) element.append(hidden('detalles', details, 'diagnostico'));
   if (more?.length) element.append(hidden(`${more.length === 1 ? 'Otro aviso' : `Otros ${more.length} avisos`} como este`, more));
   return element;
 }
