@@ -10,7 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {usePage} = require('./browser.js');
 const {assertSameAsPrograms} = require('./native-programs.js');
-const {downloadedFile, typeInto} = require('./page-reading.js');
+const {downloadedFile, pasteDataFile, textOf, typeInto} = require('./page-reading.js');
 
 const records = [
   'VIGA DE PRUEBA  con  espacios',
@@ -45,6 +45,12 @@ const direction = (n) => `#lista-direcciones > li:nth-child(${n})`;
 const cases = [
   {name: 'a diagonal component rewrites its row only',
     act: (page) => typeInto(page, '#t22', '-45,5'),
+    changes: [{at: 10, remove: 1, values: [['30', '-45.5', '10']]}]},
+  {name: 'a field typed with two numbers, then with one, rewrites its row only',
+    act: async (page) => {
+      await typeInto(page, '#t22', '-45 5');
+      await typeInto(page, '#t22', '-45,5');
+    },
     changes: [{at: 10, remove: 1, values: [['30', '-45.5', '10']]}]},
   {name: 'the units rewrite their record only',
     act: (page) => typeInto(page, '#unidades', 'kPa'),
@@ -109,5 +115,17 @@ for (const {name, act, changes} of cases) {
     await assertSameAsPrograms(session, Buffer.from(saved, 'latin1'));
   });
 }
+
+test('a file whose last record has no line end keeps it so', async () => {
+  const {page} = session;
+  const text = records.slice(0, 15).join('\n');
+  await pasteDataFile(page, text);
+  await typeInto(page, '#t11', '81');
+  const edited = await textOf(page, '#datos');
+  const lines = text.split('\n');
+  lines[9] = edited.split('\n')[9];
+  assert.strictEqual(edited, lines.join('\n'));
+  assert.deepStrictEqual(values(lines[9]), ['81', '30', '-20']);
+});
 
 test('the temporary folder goes', () => fs.rmSync(folder, {recursive: true, force: true}));

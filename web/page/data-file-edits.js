@@ -42,9 +42,10 @@ function editsOf(read, before, after) {
   const edits = [];
   const replace = (span, records) => edits.push({first: span.first, last: span.last, records});
   const insertAfter = (span, records) => edits.push({first: span.last + 1, last: span.last, records});
-  after.titles.slice(0, 5).forEach((title, index) => {
+  for (let index = 0; index < read.titles.length; index++) {
+    const title = after.titles[index] ?? '';
     if (title !== (before.titles[index] ?? '')) replace({first: index + 1, last: index + 1}, [title]);
-  });
+  }
   if (after.kind !== before.kind) replace(needed(spanOf(read, 'kind')), [kindRecord(after.kind)]);
   if (after.units !== before.units) replace(needed(spanOf(read, 'units')), [unitsRecord(after.units)]);
   after.tensor.forEach((row, index) => {
@@ -102,7 +103,10 @@ export function editedDataFile(text, read, before, after) {
     throw error;
   }
   const lines = text.split(/(?<=\n)/);
-  if (lines.length > 0 && !lines.at(-1).endsWith('\n')) lines[lines.length - 1] += '\n';
+  // A last record without its line end keeps it so unless an edit reaches it.
+  const unended = text !== '' && !text.endsWith('\n');
+  const reachesEnd = edits.some(({first, last}) => Math.max(first, last) >= lines.length);
+  if (unended) lines[lines.length - 1] += '\n';
   // From the end, so that each edit's record numbers still hold: at one
   // place, a replacement before an insertion, and insertions last made
   // first, so that they stand in the order they were made.
@@ -112,5 +116,6 @@ export function editedDataFile(text, read, before, after) {
     while (lines.length < last) lines.push('\n');
     lines.splice(first - 1, last - first + 1, ...records.map((record) => `${record}\n`));
   }
-  return lines.join('');
+  const edited = lines.join('');
+  return unended && !reachesEnd ? edited.slice(0, -1) : edited;
 }

@@ -34,10 +34,7 @@ function showAnalysis(result, read) {
   try {
     state.limits = result.limits;
     setFlag(byId('unidades'), 'maxLength', result.limits.unitsLength);
-    if (read) {
-      showProblem(result.problem);
-      state.formShown = formProblem();
-    }
+    if (read) showProblem(result.problem);
     showResults(result, yieldStrength(), untypedDirections());
     markInvalidFields(result.failure);
     return null;
@@ -46,9 +43,6 @@ function showAnalysis(result, read) {
   }
 }
 
-// Analyses the data file's text and shows what that gives, the form too when
-// the text was edited rather than the form (`read`). Calls `done` with
-// whether it could be shown.
 function offerDataFile(text) {
   offerDownload('descargar-datos', () => encodeWindows1252(text), dataFileType);
   byId('descargar-datos').download = state.fileName;
@@ -64,7 +58,11 @@ function withLineEnds(text) {
   return state.lineEnd === '\n' ? text : text.replaceAll('\n', state.lineEnd);
 }
 
-function update(shownText, {read}, done = () => {}) {
+// Analyses the data file's text and shows what that gives, the form too when
+// the text was edited rather than the form (`read`; else `form` is the
+// form's problem that wrote it). Calls `done` with whether it could be
+// shown.
+function update(shownText, {read, form = null}, done = () => {}) {
   const text = withLineEnds(shownText);
   offerDataFile(text);
   if (!state.engine) return;
@@ -75,7 +73,7 @@ function update(shownText, {read}, done = () => {}) {
       done(false);
       return;
     }
-    state.read = {text: shownText, problem: result.problem};
+    state.read = {text: shownText, problem: result.problem, form: read ? formProblem() : form};
     rememberProblem(text);
     done(true);
   });
@@ -116,22 +114,27 @@ function showExamples() {
   }
 }
 
-// A form edit placed in the text the engine last read, or, where the read
-// did not reach what it changes, the whole problem written out.
+// The form's edits since the engine last read the text, placed in that text,
+// unless the text was typed since; or, where the read did not reach what
+// they change, the whole problem written out. Edits not analysed (a field
+// with two numbers) are placed again with the next one.
 function textAfterFormEdit(problem) {
   const shown = byId('datos').value;
-  const placed = state.read?.text === shown ? editedDataFile(shown, state.read.problem, state.formShown, problem) : null;
-  state.formShown = problem;
-  return placed ?? writeDataFile(problem);
+  const base = state.read;
+  const placed = base && (shown === base.text || shown === state.formWritten) ?
+    editedDataFile(base.text, base.problem, base.form, problem) : null;
+  state.formWritten = placed ?? writeDataFile(problem);
+  return state.formWritten;
 }
 
 function wirePage() {
   wireForm(() => {
     editedByHand();
-    const text = textAfterFormEdit(formProblem());
+    const problem = formProblem();
+    const text = textAfterFormEdit(problem);
     byId('datos').value = text;
     if (checkNumberFields().length === 0) {
-      update(text, {read: false});
+      update(text, {read: false, form: problem});
       return;
     }
     offerDataFile(withLineEnds(text));

@@ -12,11 +12,12 @@ export const state = {
   // The line end of the data file the page was given, which its download
   // keeps.
   lineEnd: '\n',
-  // The text the engine last read (as the text area holds it) with the
-  // problem it read there, and the form's problem as it stood then, so
-  // that a form edit rewrites only the records of what it changed.
+  // The text the engine last read (as the text area holds it), the problem
+  // it read there and the form's problem as it stood then, so that a form
+  // edit rewrites only the records of what it changed; and the text the
+  // form last wrote.
   read: null,
-  formShown: null,
+  formWritten: null,
   // Every analysis asked for gets the next number; only the newest one's
   // result is shown. `workerRequest` is the request the worker is busy
   // with, `pending` the newest one waiting for it.
