@@ -86,6 +86,12 @@ const cases = [
     },
     changes: [{at: 5, remove: 1, values: [['3', 'tipo:', '3', 'esfuerzos,', 'y', 'deformaciones', 'a', 'partir', 'de', 'ellos']]},
       {at: 15, remove: 0, values: [null, ['200000', '0.3']]}]},
+  {name: 'kind 3 and back to kind 1 takes the constants out again',
+    act: async (page) => {
+      await page.click('input[name="tipo"][value="3"]');
+      await page.click('input[name="tipo"][value="1"]');
+    },
+    changes: [{at: 5, remove: 1, values: [['1', 'tipo:', '1']]}]},
 ];
 
 for (const {name, act, changes} of cases) {
