@@ -4,24 +4,25 @@
 import {derivedValues} from './derived-values.js';
 import {byId, setFlag, setText} from './dom.js';
 import {offerDownload, withdrawDownload} from './downloads.js';
+import {messagesOf, writeMessages} from './messages-view.js';
 import {shownValue, shownValues} from './number-format.js';
 import {showPictureText} from './picture-view.js';
 import {showPrintedProblem} from './printed-problem.js';
 import {showReportText} from './report-view.js';
 import {state} from './state.js';
-import {messagesOf, writeMessages} from './messages-view.js';
 import {decodeWindows1252} from './windows1252.js';
 
 // The tables of derived values keep their elements while their shape does;
 // only the texts that changed are written.
 export function showDerivedValues(result, yieldStrength) {
   const tables = derivedValues(result, yieldStrength).map(({heading, units, rows}) => {
-    const shown = shownValues(rows.filter(({plain}) => !plain).flatMap(({values}) => values));
+    // The factors keep their own format; the other values, one for all.
+    const numbers = shownValues(rows.filter(({plain}) => !plain).flatMap(({values}) => values));
     return {
       units,
       caption: units ? `${heading} (${units})` : heading,
       rows: rows.map(({name, meaning, values, plain}) =>
-        [name, (plain ? values.map((value) => shownValue(value, plain)) : shown.splice(0, values.length)).join('   '), meaning]),
+        [name, (plain ? values.map((value) => shownValue(value, true)) : numbers.splice(0, values.length)).join('   '), meaning]),
     };
   });
   const holder = byId('valores');
