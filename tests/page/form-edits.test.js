@@ -3,7 +3,7 @@
 // downloads a data file in which only the records of that item changed,
 // with the line ends it came with; the page's results are still the
 // programs'.
-const {test} = require('node:test');
+const {after, test} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -33,6 +33,7 @@ const records = [
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-edicion-'));
 const dataFile = path.join(folder, 'viga.txt');
 fs.writeFileSync(dataFile, records.map((record) => `${record}\r\n`).join(''));
+after(() => fs.rmSync(folder, {recursive: true, force: true}));
 
 const session = usePage();
 
@@ -133,5 +134,3 @@ test('a file whose last record has no line end keeps it so', async () => {
   assert.strictEqual(edited, lines.join('\n'));
   assert.deepStrictEqual(values(lines[9]), ['81', '30', '-20']);
 });
-
-test('the temporary folder goes', () => fs.rmSync(folder, {recursive: true, force: true}));
