@@ -112,7 +112,23 @@ std::int64_t itemIndex(const ProblemReadFailure& failure) {
   }
 }
 
-val failureOf(const ProblemRead& read) {
+// The records the failed read took, so that the page can rewrite the item
+// it stopped in; {0, 0} when it stopped in a free-text record before it.
+const RecordSpan& failedRecords(const ProblemRecords& records, const ProblemReadFailure& failure) {
+  switch (failure.item) {
+    case ProblemItem::Kind: return records.kind;
+    case ProblemItem::Units: return records.units;
+    case ProblemItem::TensorRow1: return records.rows[0];
+    case ProblemItem::TensorRow2: return records.rows[1];
+    case ProblemItem::TensorRow3: return records.rows[2];
+    case ProblemItem::DirectionCount: return records.directionCount;
+    case ProblemItem::Direction: return records.directions[failure.direction - 1];
+    case ProblemItem::ElasticConstants: break;
+  }
+  return records.elastic;
+}
+
+val failureOf(const ProblemRead& read, const ProblemRecords& records) {
   if (!read) return val::null();
   val failure = val::object();
   failure.set("number", static_cast<int>(read->failure.number));
@@ -121,6 +137,7 @@ val failureOf(const ProblemRead& read) {
   failure.set("item", val(itemName(read->item)));
   failure.set("index", static_cast<double>(itemIndex(*read)));
   failure.set("explanation", val(readFailureExplanation(*read)));
+  failure.set("records", recordsOf(failedRecords(records, *read)));
   return failure;
 }
 
@@ -137,7 +154,7 @@ val problemOf(const ProblemData& problem, const ProblemRead& read) {
   for (const std::string& title : problem.titles) titles.call<void>("push", textOf(title));
   shown.set("titles", titles);
   shown.set("complete", !read);
-  shown.set("failure", failureOf(read));
+  shown.set("failure", failureOf(read, problem.records));
   const ProblemRecords& records = problem.records;
   val kind = val::null();
   if (wasRead(read, ProblemItem::Kind)) {
@@ -384,7 +401,7 @@ val analyseDataFile(const std::string& bytes, const std::string& name) {
   result.set("report", bytesOf(run.report));
   result.set("console", bytesOf(run.console));
   result.set("status", run.status);
-  result.set("failure", failureOf(run.readFailure));
+  result.set("failure", failureOf(run.readFailure, run.problem.records));
   result.set("picture", val(picture.svg));
   result.set("pictureConsole", val(picture.console));
   result.set("pictureStatus", picture.status);

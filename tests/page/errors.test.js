@@ -46,5 +46,15 @@ test('decimal commas, a lowercase frame and an odd nu: tensor3d-mohr\'s warnings
   assert.strictEqual(native.status, 0);
   assert.ok(native.pictureWarnings.length >= 3, native.pictureWarnings.join('\n'));
   const messages = await session.page.$$eval('#mensajes p', (paragraphs) => paragraphs.map((p) => p.textContent));
-  assert.deepStrictEqual(messages, native.pictureWarnings);
+  // The console's lines are the same warnings with the accents taken off,
+  // after the file's name; the page's keep their accents.
+  const unaccented = (text) => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+  assert.strictEqual(messages.length, native.pictureWarnings.length);
+  const unmatched = [...native.pictureWarnings];
+  for (const message of messages) {
+    const index = unmatched.findIndex((line) => line.endsWith(unaccented(message)));
+    assert.ok(index >= 0, `"${message}" among ${JSON.stringify(unmatched)}`);
+    unmatched.splice(index, 1);
+  }
+  assert.ok(messages.some((message) => /[áéíóúñ]/.test(message)), 'in Spanish, with accents');
 });

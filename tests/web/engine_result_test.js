@@ -101,23 +101,28 @@ test('a read failure with its item, its record and its Spanish explanation', (en
   const {limits} = engine.analyse(bytesOf(stress), 'datos.txt');
   const rows = '1 0 0\n0 1 0\n0 0 1\n';
   const cases = [
-    [problemText(7, 'MPa', rows, '0\n'), 64, 'kind', 0, 6],
-    [problemText(1, 'MPa', '1 0 0\n0 x 0\n', ''), 59, 'row', 2, 11],
-    [problemText(1, 'MPa', rows, `${limits.directions + 1}\n`), 64, 'count', 0, 13],
-    [problemText(2, 'MPa', rows, '2\nG 1 0 0\nP 1\n'), 24, 'direction', 2, 16],
-    [problemText(3, 'MPa', rows, '0\nconstantes\nE 0.3\n'), 59, 'constants', 0, 15],
+    [problemText(7, 'MPa', rows, '0\n'), 64, 'kind', 0, 6, 6],
+    [problemText(1, 'MPa', '1 0 0\n0 x 0\n', ''), 59, 'row', 2, 11, 11],
+    [problemText(1, 'MPa', rows, `${limits.directions + 1}\n`), 64, 'count', 0, 13, 13],
+    [problemText(2, 'MPa', rows, '2\nG 1 0 0\nP 1\n'), 24, 'direction', 2, 16, 15],
+    [problemText(3, 'MPa', rows, '0\nconstantes\nE 0.3\n'), 59, 'constants', 0, 15, 15],
   ];
-  for (const [text, number, item, index, record] of cases) {
+  // `first`: the record the item's read began on.
+  for (const [text, number, item, index, record, first] of cases) {
     const result = engine.analyse(bytesOf(text), '/d/datos.txt');
     assert.deepEqual(
       [result.failure.number, result.failure.item, result.failure.index, result.failure.record],
       [number, item, index, record], text);
     assert.equal(result.status, number);
+    assert.deepEqual(result.failure.records, {first, last: record}, 'the records of the item it stopped in');
     assert.ok(result.failure.explanation.startsWith(`Renglón ${record} del archivo de datos: se esperaba `),
       result.failure.explanation);
     assert.deepEqual(result.problem.failure, result.failure);
     assert.equal(result.problem.complete, false);
   }
+  const ended = engine.analyse(bytesOf('a\nb\nc\nd\ne\n1\n'), 'x').failure;
+  assert.deepEqual([ended.item, ended.records], ['units', {first: 0, last: 0}],
+    'no records taken when the file ends in the free text before the item');
   const tooMany = engine.analyse(bytesOf(cases[2][0]), 'x').failure.explanation;
   assert.ok(tooMany.includes(`como máximo ${limits.directions}`), tooMany);
 });

@@ -36,25 +36,45 @@ export function dataFileNumber(typed) {
 
 // Units with a slash, a blank or a comma are read whole only between
 // apostrophes.
-function dataFileUnits(units) {
+export function unitsRecord(units) {
   return /[\s,/']/.test(units) || units === '' ? `'${units.replaceAll("'", "''")}'` : units;
+}
+
+// The records of each item, as the bundled examples write it; the
+// rewriting of one item's records (data-file-edits.js) writes them alike.
+export function kindRecord(kind) {
+  return `${kind}    ${kindRecords[kind]}`;
+}
+
+export function rowRecord(row) {
+  return row.map(dataFileNumber).join('  ');
+}
+
+export function countRecord(count) {
+  return `${count}    numero de direcciones`;
+}
+
+export function directionRecord({frame, components}) {
+  return [frame, ...components.map(dataFileNumber)].join('  ');
+}
+
+// The free-text record before the constants, and theirs.
+export function constantsRecords(constants) {
+  return [constantsRecord, constants.map(dataFileNumber).join('  ')];
 }
 
 export function writeDataFile(problem) {
   const titles = problem.titles.slice(0, 5);
   while (titles.length < 5) titles.push('');
   const records = [...titles,
-    `${problem.kind}    ${kindRecords[problem.kind]}`,
+    kindRecord(problem.kind),
     unitsRecords[problem.kind],
-    dataFileUnits(problem.units),
+    unitsRecord(problem.units),
     isStrainKind(problem.kind) ? strainTensorRecord : stressTensorRecord,
-    ...problem.tensor.map((row) => row.map(dataFileNumber).join('  ')),
-    `${problem.directions.length}    numero de direcciones`,
-    ...problem.directions.map(({frame, components}) =>
-      [frame, ...components.map(dataFileNumber)].join('  ')),
+    ...problem.tensor.map(rowRecord),
+    countRecord(problem.directions.length),
+    ...problem.directions.map(directionRecord),
   ];
-  if (hasConstants(problem.kind)) {
-    records.push(constantsRecord, problem.constants.map(dataFileNumber).join('  '));
-  }
+  if (hasConstants(problem.kind)) records.push(...constantsRecords(problem.constants));
   return records.map((record) => `${record}\n`).join('');
 }

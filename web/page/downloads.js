@@ -60,3 +60,11 @@ export async function pictureAsPng(svgText) {
     URL.revokeObjectURL(url);
   }
 }
+
+// What the page offers for the data file `dataFile`, named after it:
+// `viga.txt` gives `viga-resultados.txt`; `datos.txt`, `resultados.txt`, as
+// the programs' dialogue names it.
+export function namedAfter(dataFile, offered) {
+  const base = dataFile.replace(/\.[^.]*$/, '');
+  return base === 'datos' || base === '' ? offered : `${base}-${offered}`;
+}

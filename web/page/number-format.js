@@ -10,13 +10,29 @@ export function fieldNumber(value) {
   return String(Number(value.toPrecision(9)));
 }
 
-// A derived value: six significant digits, or two decimals for a factor of
-// safety (`plain`). A factor with no stress at all is infinite: shown as the
-// sign, never as a word of the language's runtime.
-export function shownValue(value, plain) {
+// A value that is no number to write: a factor with no stress at all is
+// infinite, shown as the sign, never as a word of the language's runtime.
+function sign(value) {
   if (Number.isNaN(value)) return '—';
-  if (!Number.isFinite(value)) return value > 0 ? '∞' : '−∞';
-  if (plain) return value.toFixed(2);
-  return Math.abs(value) >= 1e-3 && Math.abs(value) < 1e6 || value === 0 ?
-    String(Number(value.toPrecision(6))) : value.toExponential(5);
+  return value > 0 ? '∞' : '−∞';
+}
+
+const plainNotation = (value) => value === 0 || (Math.abs(value) >= 1e-3 && Math.abs(value) < 1e6);
+
+// The derived values of one table, alike: six significant digits each, all
+// in plain notation when every one reads well so, else all with a power of
+// ten, so that 0.00111803 never stands beside 8.59017e-4.
+export function shownValues(values) {
+  const plain = values.filter(Number.isFinite).every(plainNotation);
+  return values.map((value) => {
+    if (!Number.isFinite(value)) return sign(value);
+    if (plain) return String(Number(value.toPrecision(6)));
+    return value === 0 ? '0' : value.toExponential(5);
+  });
+}
+
+// One derived value, or a factor of safety with two decimals (`plain`).
+export function shownValue(value, plain) {
+  if (!plain || !Number.isFinite(value)) return shownValues([value])[0];
+  return value.toFixed(2);
 }

@@ -2,11 +2,14 @@
 // the last problem remembered across reloads.
 import {analyse} from './analysis.js';
 import {showCompanion, wireCompanion} from './companion.js';
+import {editedDataFile} from './data-file-edits.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
-import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
+import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
-import {checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
+import {
+  checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
+} from './problem-form.js';
 import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
 import {showAxesFields} from './rotation-view.js';
 import {forgetLink, linkedProblem, restoreFields, wireShareLink} from './share-link.js';
@@ -35,7 +38,7 @@ function showAnalysis(result, read) {
     state.limits = result.limits;
     setFlag(byId('unidades'), 'maxLength', result.limits.unitsLength);
     if (read) showProblem(result.problem);
-    showResults(result, yieldStrength());
+    showResults(result, yieldStrength(), untypedDirections());
     markInvalidFields(result.failure);
     return null;
   } catch (error) {
@@ -43,15 +46,27 @@ function showAnalysis(result, read) {
   }
 }
 
-// Analyses the data file's text and shows what that gives, the form too when
-// the text was edited rather than the form (`read`). Calls `done` with
-// whether it could be shown.
 function offerDataFile(text) {
   offerDownload('descargar-datos', () => encodeWindows1252(text), dataFileType);
   byId('descargar-datos').download = state.fileName;
+  byId('descargar-informe').download = namedAfter(state.fileName, 'resultados.txt');
+  setText(byId('nombre-informe'), byId('descargar-informe').download);
+  byId('descargar-svg').download = namedAfter(state.fileName, 'diagrama.svg');
+  byId('descargar-png').download = namedAfter(state.fileName, 'diagrama.png');
 }
 
-function update(text, {read}, done = () => {}) {
+// The text area holds lines ending in LF, as browsers keep them; the data
+// file has the line ends it came with.
+function withLineEnds(text) {
+  return state.lineEnd === '\n' ? text : text.replaceAll('\n', state.lineEnd);
+}
+
+// Analyses the data file's text and shows what that gives, the form too when
+// the text was edited rather than the form (`read`; else `form` is the
+// form's problem that wrote it). Calls `done` with whether it could be
+// shown.
+function update(shownText, {read, form = null}, done = () => {}) {
+  const text = withLineEnds(shownText);
   offerDataFile(text);
   if (!state.engine) return;
   const later = analyse(text, state.fileName, ({result, error}) => {
@@ -61,6 +76,7 @@ function update(text, {read}, done = () => {}) {
       done(false);
       return;
     }
+    state.read = {text: shownText, problem: result.problem, form: read ? formProblem() : form};
     showCompanion();
     rememberProblem(text);
     done(true);
@@ -70,9 +86,9 @@ function update(text, {read}, done = () => {}) {
 
 // A problem's text given to the page whole: a bundled example or a file.
 function loadText(text, fileName, {openedFile = false} = {}, done = undefined) {
-  Object.assign(state, {fileName, openedFile});
+  Object.assign(state, {fileName, openedFile, lineEnd: /\r?\n/.exec(text)?.[0] ?? '\n'});
   byId('datos').value = text;
-  update(text, {read: true}, done);
+  update(byId('datos').value, {read: true}, done);
 }
 
 // Typed or pasted by hand, the problem is no longer the example it started
@@ -102,16 +118,30 @@ function showExamples() {
   }
 }
 
+// The form's edits since the engine last read the text, placed in that text,
+// unless the text was typed since; or, where the read did not reach what
+// they change, the whole problem written out. Edits not analysed (a field
+// with two numbers) are placed again with the next one.
+function textAfterFormEdit(problem) {
+  const shown = byId('datos').value;
+  const base = state.read;
+  const placed = base && (shown === base.text || shown === state.formWritten) ?
+    editedDataFile(base.text, base.problem, base.form, problem) : null;
+  state.formWritten = placed ?? writeDataFile(problem);
+  return state.formWritten;
+}
+
 function wirePage() {
   wireForm(() => {
     editedByHand();
-    const text = writeDataFile(formProblem());
+    const problem = formProblem();
+    const text = textAfterFormEdit(problem);
     byId('datos').value = text;
     if (checkNumberFields().length === 0) {
-      update(text, {read: false});
+      update(text, {read: false, form: problem});
       return;
     }
-    offerDataFile(text);
+    offerDataFile(withLineEnds(text));
     markInvalidFields(null);
     showFailure('Hay campos con más de un número o con espacios: los resultados aparecerán cuando cada campo lleve uno solo.');
   });

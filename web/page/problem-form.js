@@ -26,6 +26,7 @@ export function formProblem() {
     units: byId('unidades').value.trim(),
     tensor: [0, 1, 2].map((row) => [0, 1, 2].map((column) => tensorCell(row, column).value)),
     directions: directionItems().map((item) => ({
+      key: item.dataset.clave,
       frame: item.querySelector('select').value,
       components: [...item.querySelectorAll('input')].map((input) => input.value),
     })),
@@ -33,10 +34,21 @@ export function formProblem() {
   };
 }
 
+// The numbers of the directions added and not typed yet: every component
+// empty.
+export function untypedDirections() {
+  const numbers = directionItems().map((item, index) =>
+    ([...item.querySelectorAll('input')].every((input) => input.value.trim() === '') ? index + 1 : 0));
+  return new Set(numbers.filter((number) => number > 0));
+}
+
 // Labels that name what the chosen kind and frames mean.
 function showKindLabels() {
   const strain = isStrainKind(chosenKind());
   setText(byId('nombre-tensor'), strain ? 'deformaciones tensoriales' : 'esfuerzos');
+  // Zero stresses out of the plane are plane stress; zero strains, plane
+  // strain.
+  setText(byId('nombre-estado-plano'), strain ? 'Deformación plana' : 'Esfuerzo plano');
   for (const symbol of document.querySelectorAll('#tensor .simbolo')) setText(symbol, strain ? 'ε' : 'σ');
   setFlag(byId('elasticas'), 'hidden', !hasConstants(chosenKind()));
   setFlag(byId('roseta'), 'hidden', !strain);
@@ -53,12 +65,16 @@ function numberDirections() {
     });
     setText(item.querySelector('button'), `Quitar la dirección ${number}`);
   });
-  setFlag(byId('agregar-direccion'), 'disabled', directionItems().length >= (state.limits?.directions ?? Infinity));
+  const limit = state.limits?.directions ?? Infinity;
+  const full = directionItems().length >= limit;
+  setFlag(byId('agregar-direccion'), 'disabled', full);
+  setText(byId('aviso-direcciones'), full ? `Ya hay ${limit} direcciones, las más que admite el archivo de datos.` : '');
 }
 
 function newDirectionItem() {
   const id = `direccion-${++state.directionIds}`;
   const item = document.createElement('li');
+  item.dataset.clave = id;
   item.innerHTML = `<label class="marco" for="${id}-marco"></label>
 <select id="${id}-marco"><option value="G">G, ejes generales</option><option value="P">P, ejes principales</option></select>
 ${[0, 1, 2].map((axis) => `<span class="componente-campo"><label class="componente" for="${id}-${axis}"><span class="oculto"></span><span></span></label><input id="${id}-${axis}" type="text" spellcheck="false"></span>`).join('')}

@@ -4,53 +4,27 @@
 import {derivedValues} from './derived-values.js';
 import {byId, setFlag, setText} from './dom.js';
 import {offerDownload, withdrawDownload} from './downloads.js';
-import {shownValue} from './number-format.js';
+import {messagesOf, writeMessages} from './messages-view.js';
+import {shownValue, shownValues} from './number-format.js';
 import {showPictureText} from './picture-view.js';
+import {showPrintedProblem} from './printed-problem.js';
 import {showReportText} from './report-view.js';
 import {state} from './state.js';
 import {decodeWindows1252} from './windows1252.js';
 
-function consoleLines(text) {
-  return text.split(/\r?\n/).map((line) => line.trimEnd()).filter((line) => line.trim() !== '');
-}
-
-// tensor3d's console lines, the Spanish reading of a read failure, then
-// tensor3d-mohr's lines that tensor3d has not already shown: its warnings,
-// or its own reason for drawing nothing.
-function showMessages(result) {
-  const reportLines = consoleLines(decodeWindows1252(result.console));
-  const pictureLines = consoleLines(result.pictureConsole).filter((line) => !reportLines.includes(line));
-  const messages = [
-    ...reportLines.map((text) => ({kind: result.status === 0 ? 'aviso' : 'error', text})),
-    ...(result.failure && result.failure.unit === 1 ? [{kind: 'error', text: result.failure.explanation}] : []),
-    ...pictureLines.map((text) => ({kind: result.pictureStatus === 0 ? 'aviso' : 'error', text})),
-  ];
-  writeMessages(messages);
-}
-
-function writeMessages(messages) {
-  const holder = byId('mensajes');
-  const shown = [...holder.children];
-  if (shown.length === messages.length &&
-      shown.every((paragraph, index) => paragraph.textContent === messages[index].text &&
-        paragraph.className === `mensaje-${messages[index].kind}`)) return;
-  holder.replaceChildren(...messages.map(({kind, text}) => {
-    const paragraph = document.createElement('p');
-    paragraph.className = `mensaje-${kind}`;
-    paragraph.textContent = text;
-    return paragraph;
-  }));
-}
-
 // The tables of derived values keep their elements while their shape does;
 // only the texts that changed are written.
 export function showDerivedValues(result, yieldStrength) {
-  const tables = derivedValues(result, yieldStrength).map(({heading, units, rows}) => ({
-    units,
-    caption: units ? `${heading} (${units})` : heading,
-    rows: rows.map(({name, meaning, values, plain}) =>
-      [name, values.map((value) => shownValue(value, plain)).join('   '), meaning]),
-  }));
+  const tables = derivedValues(result, yieldStrength).map(({heading, units, rows}) => {
+    // The factors keep their own format; the other values, one for all.
+    const numbers = shownValues(rows.filter(({plain}) => !plain).flatMap(({values}) => values));
+    return {
+      units,
+      caption: units ? `${heading} (${units})` : heading,
+      rows: rows.map(({name, meaning, values, plain}) =>
+        [name, (plain ? values.map((value) => shownValue(value, true)) : numbers.splice(0, values.length)).join('   '), meaning]),
+    };
+  });
   const holder = byId('valores');
   const shown = [...holder.children];
   const sameShape = shown.length === tables.length &&
@@ -107,10 +81,12 @@ export function showComputing(computing) {
   byId('resultados').setAttribute('aria-busy', String(computing));
 }
 
-export function showResults(result, yieldStrength) {
+// `untyped`: the numbers of the form's directions not typed yet.
+export function showResults(result, yieldStrength, untyped) {
   state.result = result;
   showComputing(false);
-  showMessages(result);
+  writeMessages(messagesOf(result, untyped));
+  showPrintedProblem(result.problem);
   showDerivedValues(result, yieldStrength);
   showPicture(result.picture);
   showReport(result.report);
@@ -122,6 +98,7 @@ export function showFailure(message) {
   state.result = null;
   showComputing(false);
   writeMessages([{kind: 'error', text: message}]);
+  showPrintedProblem(null);
   showDerivedValues(null, null);
   showPicture('');
   state.shownReport = null;

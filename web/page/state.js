@@ -11,6 +11,15 @@ export const state = {
   // a bundled example (dropped at the first edit by hand).
   fileName: 'datos.txt',
   openedFile: false,
+  // The line end of the data file the page was given, which its download
+  // keeps.
+  lineEnd: '\n',
+  // The text the engine last read (as the text area holds it), the problem
+  // it read there and the form's problem as it stood then, so that a form
+  // edit rewrites only the records of what it changed; and the text the
+  // form last wrote.
+  read: null,
+  formWritten: null,
   // Every analysis asked for gets the next number; only the newest one's
   // result is shown. `workerRequest` is the request the worker is busy
   // with, `pending` the newest one waiting for it.
@@ -22,6 +31,8 @@ export const state = {
   // The last result shown, and the report text and picture shown from it.
   result: null,
   shownReport: null,
+  // The messages shown, as the text of their list.
+  shownMessages: null,
   shownPicture: null,
   // The download links' offers, by link id.
   downloads: new Map(),
