@@ -1,6 +1,7 @@
 // The page's start: the engine, the examples, the two ways in kept in step,
 // the last problem remembered across reloads.
 import {analyse} from './analysis.js';
+import {wireBatchPart} from './batch-part.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
@@ -144,6 +145,7 @@ function wirePage() {
     byId('descargar-png').click();
   });
   byId('imprimir').addEventListener('click', () => window.print());
+  wireBatchPart();
 }
 
 // The problem of the last visit, or the first example when there is none or
