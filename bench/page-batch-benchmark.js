@@ -3,7 +3,10 @@
 // the table to its summary shown (goal: under 50 ms, so the page stays
 // responsive), the tasks the browser itself reports as long, and the run's
 // time. The longest task is the largest gap between ticks of a MessageChannel
-// loop on the main thread, which runs between any two tasks. Run by
+// loop on the main thread, which runs between any two tasks. The same gap on
+// the idle page over the same time is given beside it: on a loaded machine
+// the main thread waits for a core too, and only the difference is the
+// part's. Run by
 // bench/run-page-batch-benchmark.sh, which builds the page first.
 const fs = require('node:fs');
 const os = require('node:os');
@@ -12,11 +15,12 @@ const {launchBrowser, openPage} = require('../tests/page/browser.js');
 
 const rows = Number(process.env.ROWS ?? 1_000_000);
 
-// Rows of varied tensors, ids and line lengths, repeated.
+// Rows of varied tensors (values of up to 17 digits, as a program writes
+// them), ids and line lengths, repeated.
 function writeTable(file) {
   const pattern = [];
   for (let i = 0; i < 1000; i++) {
-    const value = (k) => ((i * 37 + k * 101) % 2001 - 1000) / 4;
+    const value = (k) => ((i * 37 + k * 101) % 2001 - 1000) / 3;
     pattern.push(`p${i},${value(1)},${value(2)},${value(3)},${value(4)},${value(5)},${value(6)}\n`);
   }
   const block = pattern.join('');
@@ -38,11 +42,14 @@ function writeTable(file) {
     await page.type('#lote-fluencia', '250');
     await page.type('#lote-traccion', '150');
     await page.type('#lote-compresion', '450');
-    await page.evaluate(() => {
-      window.benchmark = {longTasks: [], longestGap: 0, running: true, start: performance.now()};
-      new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) window.benchmark.longTasks.push(entry.duration);
-      }).observe({type: 'longtask'});
+    // Watches the main thread from now until `stop()`.
+    const watch = () => page.evaluate(() => {
+      const longTasks = [];
+      const observer = new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) longTasks.push(entry.duration);
+      });
+      observer.observe({type: 'longtask'});
+      window.benchmark = {longTasks, observer, longestGap: 0, running: true, start: performance.now()};
       const channel = new MessageChannel();
       let last = performance.now();
       channel.port1.onmessage = () => {
@@ -53,14 +60,21 @@ function writeTable(file) {
       };
       channel.port2.postMessage(null);
     });
+    const stop = () => page.evaluate(() => {
+      const {observer, longTasks, longestGap, start} = window.benchmark;
+      window.benchmark.running = false;
+      observer.disconnect();
+      return {longTasks, longestGap, seconds: (performance.now() - start) / 1000};
+    });
+    await watch();
     await (await page.$('#lote-abrir')).uploadFile(table);
     await page.waitForSelector('#lote-resumen:not([hidden])', {timeout: 0});
     // The frame that shows the summary is part of the run.
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100))));
-    const measured = await page.evaluate(() => {
-      window.benchmark.running = false;
-      return {...window.benchmark, seconds: (performance.now() - window.benchmark.start) / 1000};
-    });
+    const measured = await stop();
+    await watch();
+    await new Promise((resolve) => setTimeout(resolve, measured.seconds * 1000));
+    const idle = await stop();
     const counted = await page.$eval('#lote-cuentas', (element) => element.textContent);
     const longest = measured.longestGap;
     console.log(`table: ${rows} rows, ${(bytes / 1e6).toFixed(1)} MB; page says: ${counted}`);
@@ -70,6 +84,8 @@ function writeTable(file) {
       `${longest < 50 ? 'met' : 'NOT MET'}`);
     console.log(`long tasks the browser reported: ${measured.longTasks.length}` +
       (measured.longTasks.length ? ` (longest ${Math.max(...measured.longTasks).toFixed(1)} ms)` : ''));
+    console.log(`the idle page over the same time: longest gap ${idle.longestGap.toFixed(1)} ms, ` +
+      `${idle.longTasks.length} long tasks`);
     await session.context.close();
   } finally {
     await browser.close();
