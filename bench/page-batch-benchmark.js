@@ -1,12 +1,10 @@
-// The page's "Lote" part on a table of a million rows (about 100 MB) in
+// The page's "Lote" part on a table of a million rows (about 90 MB) in
 // headless Chromium: the longest task of the page's main thread from opening
 // the table to its summary shown (goal: under 50 ms, so the page stays
-// responsive), the tasks the browser itself reports as long, and the run's
-// time. The longest task is the largest gap between ticks of a MessageChannel
-// loop on the main thread, which runs between any two tasks. The same gap on
-// the idle page over the same time is given beside it: on a loaded machine
-// the main thread waits for a core too, and only the difference is the
-// part's. Run by
+// responsive), and the run's time. The tasks are read from the browser's
+// trace of the run: each task's wall time, and its thread time, the time the
+// main thread itself worked in it. On a loaded machine the main thread also
+// waits for a core, which only the wall time counts. Run by
 // bench/run-page-batch-benchmark.sh, which builds the page first.
 const fs = require('node:fs');
 const os = require('node:os');
@@ -31,6 +29,20 @@ function writeTable(file) {
   return fs.statSync(file).size;
 }
 
+// The longest top-level task of the renderers' main threads in the trace
+// (milliseconds): by wall time and by thread time.
+function longestTasks(trace) {
+  const {traceEvents} = JSON.parse(trace);
+  const mainThreads = new Set(traceEvents
+    .filter((event) => event.ph === 'M' && event.name === 'thread_name' && event.args.name === 'CrRendererMain')
+    .map((event) => `${event.pid}:${event.tid}`));
+  const tasks = traceEvents.filter((event) => event.ph === 'X' && event.cat === 'toplevel' &&
+    mainThreads.has(`${event.pid}:${event.tid}`));
+  const longest = (field) => Math.max(0, ...tasks.map((event) => event[field] ?? 0)) / 1000;
+  return {count: tasks.length, wall: longest('dur'), thread: longest('tdur'),
+    overFifty: tasks.filter((event) => (event.tdur ?? 0) > 50_000).length};
+}
+
 (async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-lote-banco-'));
   const browser = await launchBrowser();
@@ -42,50 +54,23 @@ function writeTable(file) {
     await page.type('#lote-fluencia', '250');
     await page.type('#lote-traccion', '150');
     await page.type('#lote-compresion', '450');
-    // Watches the main thread from now until `stop()`.
-    const watch = () => page.evaluate(() => {
-      const longTasks = [];
-      const observer = new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) longTasks.push(entry.duration);
-      });
-      observer.observe({type: 'longtask'});
-      window.benchmark = {longTasks, observer, longestGap: 0, running: true, start: performance.now()};
-      const channel = new MessageChannel();
-      let last = performance.now();
-      channel.port1.onmessage = () => {
-        const now = performance.now();
-        window.benchmark.longestGap = Math.max(window.benchmark.longestGap, now - last);
-        last = now;
-        if (window.benchmark.running) channel.port2.postMessage(null);
-      };
-      channel.port2.postMessage(null);
-    });
-    const stop = () => page.evaluate(() => {
-      const {observer, longTasks, longestGap, start} = window.benchmark;
-      window.benchmark.running = false;
-      observer.disconnect();
-      return {longTasks, longestGap, seconds: (performance.now() - start) / 1000};
-    });
-    await watch();
+    const tracePath = path.join(folder, 'traza.json');
+    await page.tracing.start({path: tracePath, categories: ['toplevel']});
+    const start = Date.now();
     await (await page.$('#lote-abrir')).uploadFile(table);
     await page.waitForSelector('#lote-resumen:not([hidden])', {timeout: 0});
     // The frame that shows the summary is part of the run.
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100))));
-    const measured = await stop();
-    await watch();
-    await new Promise((resolve) => setTimeout(resolve, measured.seconds * 1000));
-    const idle = await stop();
+    const seconds = (Date.now() - start) / 1000;
+    await page.tracing.stop();
+    const tasks = longestTasks(fs.readFileSync(tracePath, 'utf8'));
     const counted = await page.$eval('#lote-cuentas', (element) => element.textContent);
-    const longest = measured.longestGap;
     console.log(`table: ${rows} rows, ${(bytes / 1e6).toFixed(1)} MB; page says: ${counted}`);
-    console.log(`run, from opening to the summary shown: ${measured.seconds.toFixed(1)} s ` +
-      `(${(rows / measured.seconds / 1e6).toFixed(2)} million rows/s)`);
-    console.log(`longest main-thread task: ${longest.toFixed(1)} ms (goal: under 50 ms) ` +
-      `${longest < 50 ? 'met' : 'NOT MET'}`);
-    console.log(`long tasks the browser reported: ${measured.longTasks.length}` +
-      (measured.longTasks.length ? ` (longest ${Math.max(...measured.longTasks).toFixed(1)} ms)` : ''));
-    console.log(`the idle page over the same time: longest gap ${idle.longestGap.toFixed(1)} ms, ` +
-      `${idle.longTasks.length} long tasks`);
+    console.log(`run, from opening to the summary shown: ${seconds.toFixed(1)} s ` +
+      `(${(rows / seconds / 1000).toFixed(0)} thousand rows/s)`);
+    console.log(`main-thread tasks: ${tasks.count}; the longest: ${tasks.thread.toFixed(1)} ms of thread time ` +
+      `(goal: under 50 ms) ${tasks.thread < 50 ? 'met' : 'NOT MET'}, ${tasks.wall.toFixed(1)} ms of wall time; ` +
+      `${tasks.overFifty} over 50 ms of thread time`);
     await session.context.close();
   } finally {
     await browser.close();
