@@ -19,21 +19,26 @@ const nativeLote = path.join(repository, 'build/release/tools/tensor3d-lote');
 const enginePath = path.join(repository, 'build/web/web/tensor3d-engine.js');
 
 const tables = [
-  {dialect: 'comma', file: 'every-criterion/input', name: 'piezas.csv', way: 'button',
+  {dialect: 'comma', file: 'every-criterion/input', name: 'piezas.csv',
     fields: {fluencia: '250', traccion: '150', compresion: '450', cohesion: '60', friccion: '28'}},
   {dialect: 'semicolon with decimal comma', file: 'semicolon-decimal-comma-crlf-bom/files/tabla.csv',
-    name: 'tabla.csv', way: 'drop', fields: {fluencia: '250'}},
-  {dialect: 'tab', file: 'tab-through-standard-streams/input', name: 'nodos.tsv', way: 'drop',
+    name: 'tabla.csv', fields: {fluencia: '250'}},
+  {dialect: 'tab', file: 'tab-through-standard-streams/input', name: 'nodos.tsv',
     fields: {}, directions: true},
-  {dialect: 'blanks', file: 'blanks-with-quoted-name/input', name: 'puntos', way: 'button',
+  {dialect: 'blanks', file: 'blanks-with-quoted-name/input', name: 'puntos',
     fields: {fluencia: '10'}},
-  {dialect: 'comma, rows in error', file: 'row-errors/input', name: 'errores.csv', way: 'drop',
+  {dialect: 'comma, rows in error', file: 'row-errors/input', name: 'errores.csv',
     fields: {fluencia: '100'}},
+  {dialect: 'comma, engineering strains', file: 'engineering-strains/input', name: 'galgas.csv',
+    fields: {}, strains: true, engineering: true},
 ];
 const strengthNames = ['fluencia', 'traccion', 'compresion', 'cohesion', 'friccion'];
 
-function optionsOf({fields, directions}) {
-  const options = directions ? ['--direcciones'] : [];
+function optionsOf({fields, directions, strains, engineering}) {
+  const options = [];
+  if (strains) options.push('--deformaciones');
+  if (engineering) options.push('--ingenieril');
+  if (directions) options.push('--direcciones');
   for (const name of strengthNames) if (fields[name]) options.push(`--${name}`, fields[name]);
   return options;
 }
@@ -79,8 +84,10 @@ function dropTable(page, name, bytes) {
 
 async function setFields(page, table) {
   for (const name of strengthNames) await typeInto(page, `#lote-${name}`, table.fields[name] ?? '');
-  const directions = await page.$eval('#lote-direcciones', (box) => box.checked);
-  if (directions !== Boolean(table.directions)) await page.click('#lote-direcciones');
+  await page.select('#lote-tipo', table.strains ? 'deformaciones' : 'esfuerzos');
+  for (const [id, wanted] of [['lote-ingenieril', table.engineering], ['lote-direcciones', table.directions]]) {
+    if (await page.$eval(`#${id}`, (box) => box.checked) !== Boolean(wanted)) await page.click(`#${id}`);
+  }
 }
 
 const session = usePage();
@@ -102,7 +109,7 @@ async function openTable(table, bytes) {
   await page.waitForSelector('#lote-resumen:not([hidden])');
 }
 
-for (const table of tables) {
+for (const table of tables.flatMap((each) => [{...each, way: 'button'}, {...each, way: 'drop'}])) {
   test(`a ${table.dialect} table (${table.way === 'button' ? 'opened' : 'dropped'}): the native program's results and summary`, async () => {
     const {page} = session;
     const bytes = fs.readFileSync(path.join(cases, table.file));
