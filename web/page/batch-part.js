@@ -28,7 +28,7 @@ function batchOptions() {
 }
 
 // tabla.csv gives tabla-resultados.csv.
-export function resultsName(inputName) {
+function resultsName(inputName) {
   const dot = inputName.lastIndexOf('.');
   return dot > 0 ?
     `${inputName.slice(0, dot)}-resultados${inputName.slice(dot)}` :
