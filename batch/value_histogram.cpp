@@ -1,17 +1,23 @@
 #include "batch/value_histogram.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tensor3d::batch {
 namespace {
 
-// The smallest power of two whose bins hold `value`.
+// The smallest power of two whose bins hold `value` (down to the smallest
+// double there is, so that the tiniest values too get the width their
+// largest one gives, whatever their order).
 double widthFor(double value) {
   int exponent = 0;
-  (void)std::frexp(value / ValueHistogram::binCount, &exponent);
-  // value / binCount lies in [2^(exponent-1), 2^exponent): the smaller
-  // power still holds the value unless the quotient was rounded up to it.
-  const double smaller = std::ldexp(1.0, exponent - 1);
+  (void)std::frexp(value, &exponent);
+  // value lies in [2^(exponent-1), 2^exponent), so binCount times the
+  // smaller power below holds it or, at the latest, binCount times the next.
+  constexpr int lowest =
+      std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits;
+  const double smaller = std::ldexp(1.0, std::max(exponent - 5, lowest));
   return value < smaller * ValueHistogram::binCount ? smaller : 2 * smaller;
 }
 

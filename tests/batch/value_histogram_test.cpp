@@ -71,6 +71,16 @@ TEST(ValueHistogram, EachValueInItsBinAndTheWidthTheSmallestThatHoldsAll) {
   }
 }
 
+TEST(ValueHistogram, TheTiniestValuesInEitherOrder) {
+  const std::vector<double> values{std::numeric_limits<double>::denorm_min(), 1e-310, 3e-300};
+  const ValueHistogram upwards = countedOneByOne(values, 0, values.size());
+  ValueHistogram downwards;
+  for (auto value = values.rbegin(); value != values.rend(); ++value) downwards.add(*value);
+  EXPECT_EQ(upwards.width(), downwards.width());
+  EXPECT_EQ(upwards.counts(), downwards.counts());
+  EXPECT_LT(upwards.width(), 3e-300 / 10);
+}
+
 TEST(ValueHistogram, ZerosCountBeforeAnyWidthAndWhatIsNoMeasureNever) {
   ValueHistogram histogram;
   histogram.add(0);
