@@ -124,6 +124,7 @@ void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOut
       writeResults(row, result, settings.layout);
       row.empty();
       noteSmallest(result, fields, settings, outcome.summary);
+      outcome.summary.vonMises.add(result.measures[1]);
     } else {
       writeNoResults(row, settings.layout);
       row.text(reason);

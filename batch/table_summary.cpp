@@ -13,6 +13,7 @@ void TableSummary::append(const TableSummary& following) {
       smallest[k] = SmallestFactor{later->value, rows + later->row, later->id};
     }
   }
+  vonMises.join(following.vonMises);
   rows += following.rows;
   failedRows += following.failedRows;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/value_histogram.hpp"
 #include "criteria/safety_factor.hpp"
 
 namespace tensor3d::batch {
@@ -37,6 +38,9 @@ struct TableSummary {
   // Each criterion's smallest factor, the first row of equal ones, in the
   // order of Criterion.
   std::array<std::optional<SmallestFactor>, criteria::criterionCount> smallest;
+  // The analysed rows' von Mises column: the equivalent stress, or for
+  // strains the equivalent strain.
+  ValueHistogram vonMises;
 
   // Joins the summary of the rows that follow these; their row numbers
   // count from the first of them.

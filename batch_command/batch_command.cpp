@@ -9,6 +9,7 @@
 #include "batch_command/command_texts.hpp"
 #include "batch_command/console_messages.hpp"
 #include "batch_command/progress_line.hpp"
+#include "batch_command/table_preparation.hpp"
 #include "platform/platform.hpp"
 #include "platform/stream_facts.hpp"
 #include "textio/handle_byte_source.hpp"
@@ -43,43 +44,13 @@ int misused(std::string_view problem, std::string_view version) {
   return commandLineMisused;
 }
 
-std::string missingText(const batch::MissingColumns& missing) {
-  if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
-  std::string text(texts::missingColumns);
-  for (const auto name : missing.components) (text += ' ') += name;
-  if (!missing.alternatives.empty()) {
-    text += texts::alternativesOpen;
-    for (const auto name : missing.alternatives) (text += ' ') += name;
-    text += texts::alternativesClose;
-  }
-  return text;
-}
-
-batch::TableSettings settingsFor(const BatchOptions& options, const batch::TableStart& start,
-                                 batch::ColumnPlan columns) {
-  batch::TableSettings settings;
-  settings.dialect = start.dialect;
-  settings.columns = std::move(columns);
-  settings.analysis = {options.kind, options.engineeringShear, options.directions,
-                       options.strengths};
-  settings.layout = {options.kind, options.directions, {}};
-  if (options.strengths) settings.layout.criteria = batch::criteriaGiven(*options.strengths);
-  settings.keepColumns = options.keepColumns;
-  settings.digits = options.digits;
-  return settings;
-}
-
 // The run once the options are understood and the input is open.
 int analyseTable(const BatchOptions& options, platform::FileHandle input,
                  std::string_view version) {
   HandleByteSource source(input);
-  auto start = batch::readTableStart(source, options.dialect);
-  if (!start) return misused(texts::noHeader, version);
-  const std::vector<std::string_view> header(start->header.begin(), start->header.end());
-  auto columns = batch::findColumns(header, {options.kind, options.idName});
-  if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
-    return misused(missingText(*missing), version);
-  }
+  auto prepared = prepareTable(options, source);
+  if (const auto* problem = std::get_if<std::string>(&prepared)) return misused(*problem, version);
+  auto& [start, settings] = std::get<PreparedTable>(prepared);
   platform::FileHandle output = platform::standardOutput();
   const bool named = !isStandardStream(options.outputName);
   const std::string outputName =
@@ -94,15 +65,13 @@ int analyseTable(const BatchOptions& options, platform::FileHandle input,
     }
     output = opened.handle;
   }
-  const batch::TableSettings settings =
-      settingsFor(options, *start, std::move(std::get<batch::ColumnPlan>(columns)));
   HandleTableSink sink(output);
   batch::TableOutcome outcome;
   {
     ProgressLine progress(platform::isTerminal(platform::standardError()),
                           platform::regularFileSize(input));
     const unsigned threads = options.threads > 0 ? options.threads : batch::availableThreads();
-    outcome = batch::runTable(std::move(*start), source, settings, sink, threads, progress);
+    outcome = batch::runTable(std::move(start), source, settings, sink, threads, progress);
   }
   const bool closed = !named || platform::closeFile(output);
   saySummary(outcome.summary, settings.layout.criteria, settings.columns.id.has_value());

@@ -4,7 +4,8 @@
 # batch program's accuracy test under node; the number texts under
 # node, against the native build's; a seeded corpus of generated problems
 # analysed by the engine module and by the native programs, byte for byte;
-# the engine's structured result (tests/web/engine_result_test.js); and the
+# the engine's structured result (tests/web/engine_result_test.js); the
+# engine's table entry against tensor3d-lote (tests/web/engine_table_test.js); and the
 # same corpus against an engine built without flushing denormals to zero,
 # which must differ. Installs what is missing first.
 #
@@ -18,7 +19,7 @@ seed=20251212
 export NODE_PATH=/usr/share/nodejs
 
 cmake --preset release >/dev/null
-cmake --build --preset release --target tensor3d tensor3d-mohr textio_number_text_check
+cmake --build --preset release --target tensor3d tensor3d-mohr tensor3d-lote textio_number_text_check
 cmake --preset web >/dev/null
 cmake --build --preset web
 native=build/release/tools
@@ -86,6 +87,8 @@ node tests/web/engine_result_test.js "$web/tensor3d-engine.js" ||
   fail "the engine's structured result"
 node tests/web/same_engine_binary.js "$web/tensor3d-engine.js" "$web/tensor3d-page-engine.wasm" ||
   fail "the page's engine is not the tested one"
+node tests/web/engine_table_test.js "$web/tensor3d-engine.js" "$native/tensor3d-lote" ||
+  fail "the engine's table entry against tensor3d-lote"
 
 # Without the flushing the corpus must tell: it reaches denormals.
 cmake --preset web -B build/web-no-flush -DTENSOR3D_WEB_FLUSH_TO_ZERO=OFF >/dev/null

@@ -25,3 +25,13 @@ Module['rotate'] = function (tensor, convention, values) {
   if (!axesGiven.includes(convention)) throw new RangeError(`unknown axes: ${convention}`);
   return Module['tensorInAxes'](tensor.flat(), convention, values.flat());
 };
+
+// engine.analyseTable(options, table): tensor3d-lote's options (an array of
+// its command line's words) run on one table, pulled by table.read(size)
+// (a Uint8Array, empty at the end) and written by table.write(bytes) (a view
+// into the engine's memory: copy it) in the table's dialect, with
+// table.progress(rows, bytesRead) after each block. Gives {problem} (the
+// refusal's text) or {summary}.
+Module['analyseTable'] = function (options, table) {
+  return Module['analyseTableOf'](options.map(String), table);
+};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <variant>
 
@@ -87,6 +88,11 @@ TEST(TableRun, ThreadsGiveTheBytesOfOneThreadInTheTablesOrder) {
   EXPECT_EQ(single.outcome.summary.rows, static_cast<std::uint64_t>(rows));
   EXPECT_EQ(single.outcome.summary.failedRows, static_cast<std::uint64_t>(rows / 1000));
   EXPECT_EQ(threaded.bytesRead, table.size());
+  // The von Mises histogram counts every analysed row, whatever the blocks.
+  EXPECT_EQ(threaded.outcome.summary.vonMises.counts(), single.outcome.summary.vonMises.counts());
+  const auto& counts = single.outcome.summary.vonMises.counts();
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}),
+            static_cast<std::uint64_t>(rows - rows / 1000));
   ASSERT_EQ(threaded.outcome.summary.firstFailures.size(), namedFailures);
   for (std::size_t k = 0; k < namedFailures; ++k) {
     EXPECT_EQ(threaded.outcome.summary.firstFailures[k].row, 1000 * (k + 1));

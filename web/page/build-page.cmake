@@ -47,6 +47,7 @@ endfunction()
 bundle(page.css style style)
 bundle(page.js script script --format=iife)
 bundle(analysis-worker.js script worker --format=iife)
+bundle(batch-worker.js script batch_worker --format=iife)
 # The engine's glue, minified as one script that keeps its global name.
 execute_process(
   COMMAND ${ESBUILD} ${ENGINE} --minify --charset=utf8 --legal-comments=none --log-level=warning
@@ -72,8 +73,8 @@ foreach(example IN LISTS examples)
 endforeach()
 
 # Nothing but the page's own scripts runs; the engine compiles its
-# WebAssembly and, for long texts, runs a second copy in a worker made from a
-# blob: URL; the download links are blob: URLs; no form goes anywhere.
+# WebAssembly and, for long texts and for tables, runs a second copy in a
+# worker made from a blob: URL; the download links are blob: URLs; no form goes anywhere.
 set(policy
   "default-src 'none'" "script-src ${engine_hash} ${script_hash} 'wasm-unsafe-eval'"
   "worker-src blob:" "style-src 'unsafe-inline'" "img-src blob: data:" "connect-src blob:"
@@ -88,5 +89,6 @@ string(REPLACE "@EXAMPLES@" "${example_elements}" page "${page}")
 string(REPLACE "@ENGINE_SCRIPT@" "${engine}" page "${page}")
 string(REPLACE "@ENGINE_BINARY@" "${engine_binary}" page "${page}")
 string(REPLACE "@WORKER_SCRIPT@" "${worker}" page "${page}")
+string(REPLACE "@BATCH_WORKER_SCRIPT@" "${batch_worker}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT@" "${script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -1,6 +1,7 @@
 // The page's start: the engine, the examples, the two ways in kept in step,
 // the last problem remembered across reloads.
 import {analyse} from './analysis.js';
+import {wireBatchPart} from './batch-part.js';
 import {showCompanion, wireCompanion} from './companion.js';
 import {editedDataFile} from './data-file-edits.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
@@ -188,6 +189,7 @@ function wirePage() {
     update(text, {read: true});
   });
   wireShareLink();
+  wireBatchPart();
 }
 
 // The page's own fields as its state holds them.

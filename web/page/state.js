@@ -5,6 +5,9 @@ export const state = {
   // first one).
   engineBinary: null,
   engine: null,
+  // The table under way in the "Lote" part: its worker, the name and size
+  // of its table.
+  batchRun: null,
   worker: null,
   // The name the data file goes by in messages and downloads, and whether it
   // is the name of a file the person opened (kept while they edit it) or of

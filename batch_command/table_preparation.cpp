@@ -1,0 +1,53 @@
+#include "batch_command/table_preparation.hpp"
+
+#include <string_view>
+#include <vector>
+
+#include "batch_command/command_texts.hpp"
+
+namespace tensor3d::lote {
+namespace {
+
+std::string missingText(const batch::MissingColumns& missing) {
+  if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
+  std::string text(texts::missingColumns);
+  for (const auto name : missing.components) (text += ' ') += name;
+  if (!missing.alternatives.empty()) {
+    text += texts::alternativesOpen;
+    for (const auto name : missing.alternatives) (text += ' ') += name;
+    text += texts::alternativesClose;
+  }
+  return text;
+}
+
+batch::TableSettings settingsFor(const BatchOptions& options, const batch::TableStart& start,
+                                 batch::ColumnPlan columns) {
+  batch::TableSettings settings;
+  settings.dialect = start.dialect;
+  settings.columns = std::move(columns);
+  settings.analysis = {options.kind, options.engineeringShear, options.directions,
+                       options.strengths};
+  settings.layout = {options.kind, options.directions, {}};
+  if (options.strengths) settings.layout.criteria = batch::criteriaGiven(*options.strengths);
+  settings.keepColumns = options.keepColumns;
+  settings.digits = options.digits;
+  return settings;
+}
+
+}  // namespace
+
+std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& options,
+                                                      ByteSource& input) {
+  auto start = batch::readTableStart(input, options.dialect);
+  if (!start) return std::string(texts::noHeader);
+  const std::vector<std::string_view> header(start->header.begin(), start->header.end());
+  auto columns = batch::findColumns(header, {options.kind, options.idName});
+  if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
+    return missingText(*missing);
+  }
+  batch::TableSettings settings =
+      settingsFor(options, *start, std::move(std::get<batch::ColumnPlan>(columns)));
+  return PreparedTable{std::move(*start), std::move(settings)};
+}
+
+}  // namespace tensor3d::lote

@@ -1,0 +1,26 @@
+// A run's first stage, shared by the command and the page's engine: the
+// table's header read, its columns found and the settings of its rows made
+// from the options.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "batch/block_analysis.hpp"
+#include "batch/table_run.hpp"
+#include "batch_command/batch_options.hpp"
+#include "textio/byte_source.hpp"
+
+namespace tensor3d::lote {
+
+struct PreparedTable {
+  batch::TableStart start;
+  batch::TableSettings settings;
+};
+
+// The table ready to run; otherwise the console's text that says why not
+// (no header, columns missing).
+std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& options,
+                                                      ByteSource& input);
+
+}  // namespace tensor3d::lote

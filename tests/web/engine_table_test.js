@@ -1,0 +1,136 @@
+// The engine's table entry, under node: for the batch program's own
+// end-to-end tables (every dialect, quoted fields across line ends, rows in
+// error) and a table of several blocks, the results equal the bytes the
+// native tensor3d-lote writes with the same options, whatever pieces the
+// table comes in: every split of a small table into two (so inside a number,
+// inside a CR LF, inside quotes) and seeded random pieces of a large one. A
+// refused header gives the native program's message.
+//
+// Usage: node engine_table_test.js <tensor3d-engine.js> <native tensor3d-lote>
+'use strict';
+const assert = require('assert/strict');
+const {spawnSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const cases = path.join(__dirname, '../batch/cases');
+const tables = [
+  {file: 'every-criterion/input', options: ['--fluencia', '250', '--traccion', '150', '--compresion', '450', '--cohesion', '60', '--friccion', '28']},
+  {file: 'semicolon-decimal-comma-crlf-bom/files/tabla.csv', options: ['--fluencia', '250']},
+  {file: 'tab-through-standard-streams/input', options: ['--direcciones']},
+  {file: 'blanks-with-quoted-name/input', options: []},
+  {file: 'quoted-fields/input', options: ['--conservar']},
+  {file: 'row-errors/input', options: ['--fluencia', '100']},
+  {file: 'engineering-strains/input', options: ['--deformaciones', '--ingenieril']},
+];
+
+function runNative(program, bytes, options) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-tabla-'));
+  try {
+    fs.writeFileSync(path.join(folder, 'tabla'), bytes);
+    const run = spawnSync(program, [...options, 'tabla', 'resultados'], {cwd: folder});
+    const output = path.join(folder, 'resultados');
+    return {
+      results: fs.existsSync(output) ? fs.readFileSync(output) : null,
+      stderr: run.stderr.toString('latin1'),
+    };
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+// The engine run on `bytes`, handed over in the pieces `pieceSize(size)`
+// says (never more than asked for).
+function runEngine(engine, bytes, options, pieceSize) {
+  let position = 0;
+  const written = [];
+  let lastRows = 0;
+  const result = engine.analyseTable(options, {
+    read(size) {
+      const count = Math.min(size, pieceSize(size, position));
+      const piece = bytes.subarray(position, position + count);
+      position += piece.length;
+      return piece;
+    },
+    write(view) {
+      written.push(Buffer.from(view));
+    },
+    progress(rows) {
+      assert.ok(rows >= lastRows, 'progress never goes back');
+      lastRows = rows;
+    },
+  });
+  return {...result, results: Buffer.concat(written)};
+}
+
+// A small seeded generator, so that a failure comes back the same.
+function seeded(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state / 2 ** 32;
+  };
+}
+
+// Rows enough for several of the engine's blocks, some in error, some with an
+// identifier quoted across a line end.
+function largeTable(rows) {
+  const lines = ['id;sxx;syy;szz;sxy;syz;sxz\r\n'];
+  for (let i = 1; i <= rows; i++) {
+    const id = i % 7 === 0 ? `"fila\r\n${i}"` : String(i);
+    const sxx = i % 1000 === 0 ? 'x' : `${i},5`;
+    lines.push(`${id};${sxx};-${i};0,25;1e-3;${i % 13};-7\r\n`);
+  }
+  return Buffer.from(lines.join(''));
+}
+
+async function main() {
+  const [enginePath, nativeLote] = process.argv.slice(2).map((file) => path.resolve(file));
+  const engine = await require(enginePath)();
+  let checks = 0;
+
+  for (const {file, options} of tables) {
+    const bytes = fs.readFileSync(path.join(cases, file));
+    const native = runNative(nativeLote, bytes, options);
+    assert.ok(native.results, `${file}: the native program wrote its results`);
+    for (let split = 0; split <= bytes.length; split++) {
+      const run = runEngine(engine, bytes, options, (size, position) => (position < split ? split - position : size));
+      assert.equal(run.problem, undefined, file);
+      assert.ok(run.results.equals(native.results), `${file} split at byte ${split}`);
+      checks++;
+    }
+  }
+
+  const random = seeded(20261213);
+  const large = largeTable(60000);
+  const options = ['--fluencia', '250', '--direcciones'];
+  const native = runNative(nativeLote, large, options);
+  for (const largest of [61, 4099, 300000]) {
+    const run = runEngine(engine, large, options, () => 1 + Math.floor(random() * largest));
+    assert.ok(run.results.equals(native.results), `the large table in pieces of up to ${largest} bytes`);
+    assert.equal(run.summary.rows, 60000);
+    assert.equal(run.summary.failedRows, 60);
+    assert.deepEqual(run.summary.firstFailures.map(({row}) => row), [1000, 2000, 3000, 4000, 5000]);
+    assert.equal(run.summary.histogram.counts.reduce((sum, count) => sum + count, 0), 60000 - 60,
+      'the histogram counts every analysed row');
+    checks++;
+  }
+
+  const missing = Buffer.from('id,sxx,syy\n1,2,3\n');
+  const refused = runEngine(engine, missing, [], (size) => size);
+  assert.ok(refused.problem, 'a header without the components is refused');
+  assert.ok(runNative(nativeLote, missing, []).stderr.includes(refused.problem),
+    'with the native program\'s message');
+  assert.equal(refused.results.length, 0, 'and nothing written');
+  const misused = runEngine(engine, missing, ['--fluencia', '-5'], (size) => size);
+  assert.ok(misused.problem, 'a strength refused');
+  assert.ok(runNative(nativeLote, missing, ['--fluencia', '-5']).stderr.includes(misused.problem),
+    'with the native program\'s message');
+  console.log(`engine table checks passed: ${checks} runs`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
