@@ -1,14 +1,29 @@
 // The options of tensor3d-mohr that ask the picture for failure criteria:
-// --fluencia Sy, --traccion St, --compresion Sc, --cohesion c, --friccion phi.
+// --fluencia Sy, --traccion St, --compresion Sc, --cohesion c, --friccion phi;
+// and the reading of one strength's text that they share with every program
+// that takes strengths as text.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "criteria/strength_check.hpp"
 #include "criteria/strengths.hpp"
 
 namespace tensor3d::mohr {
+
+// One strength's text, read and checked alone: its value when it can be
+// used, otherwise why not.
+struct StrengthEntry {
+  std::optional<double> value;
+  std::optional<criteria::StrengthRefusal> refusal;
+};
+
+StrengthEntry readStrength(criteria::StrengthName strength, std::string_view text);
+
+// Stores `value` as `strength` in `strengths`.
+void setStrength(criteria::Strengths& strengths, criteria::StrengthName strength, double value);
 
 // Whether `argument` is one of them.
 bool isStrengthOption(std::string_view argument);

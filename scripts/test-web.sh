@@ -4,7 +4,8 @@
 # batch program's accuracy test under node; the number texts under
 # node, against the native build's; a seeded corpus of generated problems
 # analysed by the engine module and by the native programs, byte for byte;
-# the engine's structured result (tests/web/engine_result_test.js); and the
+# the engine's structured result (tests/web/engine_result_test.js) and its
+# failure criteria against tensor3d-mohr's (engine_criteria_test.js); and the
 # same corpus against an engine built without flushing denormals to zero,
 # which must differ. Installs what is missing first.
 #
@@ -84,6 +85,8 @@ node tests/web/compare_corpus.js "$web/tensor3d-engine.js" "$corpus" ||
   fail "the engine differs from the native programs on the corpus"
 node tests/web/engine_result_test.js "$web/tensor3d-engine.js" ||
   fail "the engine's structured result"
+node tests/web/engine_criteria_test.js "$web/tensor3d-engine.js" "$native/tensor3d-mohr" examples ||
+  fail "the engine's failure criteria against tensor3d-mohr's"
 
 # Without the flushing the corpus must tell: it reaches denormals.
 cmake --preset web -B build/web-no-flush -DTENSOR3D_WEB_FLUSH_TO_ZERO=OFF >/dev/null

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "criteria/criteria_texts.hpp"
 #include "criteria/safety_factors.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "tests/support/memory_streams.hpp"
@@ -53,6 +55,38 @@ TEST(StrengthOptions, RefusalsSayWhatWasGivenInAscii) {
   }
   EXPECT_TRUE(strengthsProblem({.cohesion = 5.0}));
   EXPECT_TRUE(strengthsProblem({.frictionDegrees = 5.0}));
+}
+
+// What the options and the page's fields share: one text, read and checked
+// alone, gives a value or one refusal, whose words say what to type.
+TEST(StrengthOptions, OneStrengthTextGivesAValueOrWhyNot) {
+  using criteria::RefusalCause;
+  using criteria::StrengthName;
+  const struct {
+    StrengthName strength;
+    const char* text;
+    std::optional<double> value;
+    std::optional<RefusalCause> cause;
+  } cases[] = {
+      {StrengthName::yield, "250", 250.0, std::nullopt},
+      {StrengthName::friction, "0", 0.0, std::nullopt},
+      {StrengthName::yield, "250 MPa", std::nullopt, RefusalCause::notANumber},
+      {StrengthName::tension, "abc", std::nullopt, RefusalCause::notANumber},
+      {StrengthName::tension, "", std::nullopt, RefusalCause::notANumber},
+      {StrengthName::compression, "-5", std::nullopt, RefusalCause::notPositive},
+      {StrengthName::cohesion, "nan", std::nullopt, RefusalCause::notFinite},
+      {StrengthName::friction, "90", std::nullopt, RefusalCause::frictionRange},
+  };
+  for (const auto& c : cases) {
+    const StrengthEntry entry = readStrength(c.strength, c.text);
+    EXPECT_EQ(entry.value, c.value) << c.text;
+    ASSERT_EQ(entry.refusal.has_value(), c.cause.has_value()) << c.text;
+    if (!entry.refusal) continue;
+    EXPECT_EQ(entry.refusal->strength, c.strength);
+    EXPECT_EQ(entry.refusal->cause, *c.cause) << c.text;
+  }
+  EXPECT_EQ(criteria::refusalText(*readStrength(StrengthName::yield, "250 MPa").refusal),
+            "la resistencia de fluencia debe ser un solo n\u00FAmero, sin unidades ni espacios");
 }
 
 std::string problemText(int kind) {

@@ -10,13 +10,11 @@ export function fieldNumber(value) {
   return String(Number(value.toPrecision(9)));
 }
 
-// A derived value: six significant digits, or two decimals for a factor of
-// safety (`plain`). A factor with no stress at all is infinite: shown as the
+// A derived value: six significant digits. An infinite one is shown as the
 // sign, never as a word of the language's runtime.
-export function shownValue(value, plain) {
+export function shownValue(value) {
   if (Number.isNaN(value)) return '—';
   if (!Number.isFinite(value)) return value > 0 ? '∞' : '−∞';
-  if (plain) return value.toFixed(2);
   return Math.abs(value) >= 1e-3 && Math.abs(value) < 1e6 || value === 0 ?
     String(Number(value.toPrecision(6))) : value.toExponential(5);
 }

@@ -1,24 +1,19 @@
 // The page's start: the engine, the examples, the two ways in kept in step,
 // the last problem remembered across reloads.
 import {analyse} from './analysis.js';
-import {dataFileNumber, writeDataFile} from './data-file-writer.js';
+import {writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {startEngine} from './engine-start.js';
 import {checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, wireForm} from './problem-form.js';
-import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
+import {showComputing, showFailure, showResults} from './results-view.js';
 import {remember, remembered, storageKeys} from './storage.js';
 import {state} from './state.js';
+import {restoreStrengths, strengthsFollowUnits, typedStrengths, wireStrengthFields} from './strength-fields.js';
 import {decodeDataFile, encodeWindows1252} from './windows1252.js';
 
 const firstExample = 'esfuerzos.txt';
 const dataFileType = 'text/plain;charset=windows-1252';
-
-function yieldStrength() {
-  const typed = byId('fluencia').value.trim();
-  const value = Number(dataFileNumber(typed));
-  return typed !== '' && Number.isFinite(value) && value > 0 ? value : null;
-}
 
 function rememberProblem(text) {
   const kept = remember(storageKeys.text, text) && remember(storageKeys.name, state.fileName);
@@ -26,13 +21,16 @@ function rememberProblem(text) {
     'El almacenamiento de este navegador está lleno: el problema no quedó guardado y no volverá a aparecer al recargar la página. Descargue el archivo de datos para conservarlo.');
 }
 
-// Shows an analysis; what went wrong if it could not.
-function showAnalysis(result, read) {
+// Shows an analysis; what went wrong if it could not. A problem just loaded
+// in other units than the strengths' is not shown: they are cleared and it
+// is analysed again (`again`).
+function showAnalysis(result, read, loaded) {
   try {
+    if (!strengthsFollowUnits(result, loaded)) return 'again';
     state.limits = result.limits;
     setFlag(byId('unidades'), 'maxLength', result.limits.unitsLength);
     if (read) showProblem(result.problem);
-    showResults(result, yieldStrength());
+    showResults(result);
     markInvalidFields(result.failure);
     return null;
   } catch (error) {
@@ -48,11 +46,15 @@ function offerDataFile(text) {
   byId('descargar-datos').download = state.fileName;
 }
 
-function update(text, {read}, done = () => {}) {
+function update(text, {read, loaded = false}, done = () => {}) {
   offerDataFile(text);
   if (!state.engine) return;
-  const later = analyse(text, state.fileName, ({result, error}) => {
-    const failure = error ?? showAnalysis(result, read);
+  const later = analyse(text, state.fileName, typedStrengths(), ({result, error}) => {
+    const failure = error ?? showAnalysis(result, read, loaded);
+    if (failure === 'again') {
+      update(text, {read}, done);
+      return;
+    }
     if (failure) {
       showFailure(`El cálculo se detuvo por un error de la página, y no hay resultados que mostrar: ${failure}`);
       done(false);
@@ -68,7 +70,7 @@ function update(text, {read}, done = () => {}) {
 function loadText(text, fileName, {openedFile = false} = {}, done = undefined) {
   Object.assign(state, {fileName, openedFile});
   byId('datos').value = text;
-  update(text, {read: true}, done);
+  update(text, {read: true, loaded: true}, done);
 }
 
 // Typed or pasted by hand, the problem is no longer the example it started
@@ -116,10 +118,7 @@ function wirePage() {
     editedByHand();
     update(byId('datos').value, {read: true});
   });
-  byId('fluencia').addEventListener('input', () => {
-    remember(storageKeys.yield, byId('fluencia').value);
-    if (state.result) showDerivedValues(state.result, yieldStrength());
-  });
+  wireStrengthFields(() => update(byId('datos').value, {read: false}));
   byId('abrir').addEventListener('change', (event) => {
     const [file] = event.target.files;
     if (file) openFile(file);
@@ -174,7 +173,7 @@ async function startPage() {
   showRosetteAngles();
   wirePage();
   withdrawDownload('descargar-guardado');
-  byId('fluencia').value = remembered(storageKeys.yield) ?? '';
+  restoreStrengths();
   try {
     state.engine = await startEngine();
   } catch (error) {

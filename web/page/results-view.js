@@ -2,6 +2,7 @@
 // report, and offers their exact bytes for download; or, when the page
 // could not analyse, none of them but the reason.
 import {derivedValues} from './derived-values.js';
+import {showCriteria} from './criteria-view.js';
 import {byId, setFlag, setText} from './dom.js';
 import {offerDownload, withdrawDownload} from './downloads.js';
 import {shownValue} from './number-format.js';
@@ -44,12 +45,12 @@ function writeMessages(messages) {
 
 // The tables of derived values keep their elements while their shape does;
 // only the texts that changed are written.
-export function showDerivedValues(result, yieldStrength) {
-  const tables = derivedValues(result, yieldStrength).map(({heading, units, rows}) => ({
+function showDerivedValues(result) {
+  const tables = derivedValues(result).map(({heading, units, rows}) => ({
     units,
     caption: units ? `${heading} (${units})` : heading,
-    rows: rows.map(({name, meaning, values, plain}) =>
-      [name, values.map((value) => shownValue(value, plain)).join('   '), meaning]),
+    rows: rows.map(({name, meaning, values}) =>
+      [name, values.map((value) => shownValue(value)).join('   '), meaning]),
   }));
   const holder = byId('valores');
   const shown = [...holder.children];
@@ -107,11 +108,12 @@ export function showComputing(computing) {
   byId('resultados').setAttribute('aria-busy', String(computing));
 }
 
-export function showResults(result, yieldStrength) {
+export function showResults(result) {
   state.result = result;
   showComputing(false);
   showMessages(result);
-  showDerivedValues(result, yieldStrength);
+  showDerivedValues(result);
+  showCriteria(result);
   showPicture(result.picture);
   showReport(result.report);
 }
@@ -122,7 +124,8 @@ export function showFailure(message) {
   state.result = null;
   showComputing(false);
   writeMessages([{kind: 'error', text: message}]);
-  showDerivedValues(null, null);
+  showDerivedValues(null);
+  showCriteria(null);
   showPicture('');
   state.shownReport = null;
   showReportText('');

@@ -23,6 +23,9 @@ export const state = {
   shownPicture: null,
   // The download links' offers, by link id.
   downloads: new Map(),
+  // The material's strengths as typed in their fields, and the problem's
+  // units they were typed in (null: none known yet).
+  strengths: {yield: '', tension: '', compression: '', cohesion: '', friction: '', units: null},
   // The ids given to the form's direction fields so far.
   directionIds: 0,
 };
