@@ -67,13 +67,9 @@ inline constexpr std::string_view otherNameOption =
 inline constexpr std::string_view otherNameAnswer =
     "; responda otro nombre o carpeta para el diagrama";
 
-// The options that ask for failure criteria: "falta el valor tras --fluencia",
-// "--fluencia abc: no es un numero", "--fluencia -5: la resistencia ...".
+// An option that asks for failure criteria without its value: "falta el
+// valor tras --fluencia" (what is wrong with a value: strength_input/).
 inline constexpr std::string_view missingStrength = "falta el valor tras ";
-inline constexpr std::string_view notANumber = ": no es un numero";
-inline constexpr std::string_view afterStrength = ": ";
-inline constexpr std::string_view cohesionWithoutFriction =
-    "--cohesion y --friccion van juntas: Mohr-Coulomb necesita las dos";
 
 // A console interrupt ends the run with this line.
 inline constexpr std::string_view interrupted =

@@ -29,9 +29,9 @@
 #include "mohr/svg_factor_table.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_in_memory.hpp"
-#include "mohr_command/strength_options.hpp"
 #include "platform/platform.hpp"
 #include "problem/read_failure_text.hpp"
+#include "strength_input/strength_options.hpp"
 #include "textio/data_file_text.hpp"
 
 namespace {
@@ -397,9 +397,10 @@ TypedStrengths strengthsOf(const val& typed) {
     for (const StrengthKey& named : strengthKeys) {
       const val text = typed[named.key];
       if (!text.isString() || text.as<std::string>().empty()) continue;
-      const mohr::StrengthEntry entry = mohr::readStrength(named.strength, text.as<std::string>());
+      const strength_input::StrengthEntry entry =
+          strength_input::readStrength(named.strength, text.as<std::string>());
       if (entry.value) {
-        mohr::setStrength(result.accepted, named.strength, *entry.value);
+        strength_input::setStrength(result.accepted, named.strength, *entry.value);
         continue;
       }
       val refusal = val::object();

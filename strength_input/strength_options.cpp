@@ -1,13 +1,13 @@
-#include "mohr_command/strength_options.hpp"
+#include "strength_input/strength_options.hpp"
 
 #include <array>
 
 #include "criteria/criteria_texts.hpp"
-#include "mohr_command/command_texts.hpp"
-#include "mohr_command/console_ascii.hpp"
+#include "strength_input/strength_option_texts.hpp"
+#include "textio/console_ascii.hpp"
 #include "textio/number_text.hpp"
 
-namespace tensor3d::mohr {
+namespace tensor3d::strength_input {
 namespace {
 
 using criteria::StrengthName;
@@ -87,4 +87,4 @@ std::optional<std::string> strengthsProblem(const criteria::Strengths& strengths
   return std::nullopt;
 }
 
-}  // namespace tensor3d::mohr
+}  // namespace tensor3d::strength_input

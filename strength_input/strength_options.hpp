@@ -1,7 +1,7 @@
-// The options of tensor3d-mohr that ask the picture for failure criteria:
-// --fluencia Sy, --traccion St, --compresion Sc, --cohesion c, --friccion phi;
-// and the reading of one strength's text that they share with every program
-// that takes strengths as text.
+// The options that give the material's strengths, those of tensor3d-mohr
+// and tensor3d-lote: --fluencia Sy, --traccion St, --compresion Sc,
+// --cohesion c, --friccion phi; and the reading of one strength's text that
+// they share with the page's fields.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,7 @@
 #include "criteria/strength_check.hpp"
 #include "criteria/strengths.hpp"
 
-namespace tensor3d::mohr {
+namespace tensor3d::strength_input {
 
 // One strength's text, read and checked alone: its value when it can be
 // used, otherwise why not.
@@ -37,4 +37,4 @@ std::optional<std::string> readStrengthOption(std::string_view option, std::stri
 // Once every option is read: a criterion given half of what it needs.
 std::optional<std::string> strengthsProblem(const criteria::Strengths& strengths);
 
-}  // namespace tensor3d::mohr
+}  // namespace tensor3d::strength_input
