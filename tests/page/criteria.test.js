@@ -172,6 +172,27 @@ test('the strengths survive a reload and are cleared, saying so, by a problem in
   await session.context.close();
 });
 
+test('a yield strength an older page kept comes back once; emptied, it stays empty', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  const reload = async () => {
+    await page.reload();
+    await page.waitForSelector('body[data-listo="si"]');
+  };
+  await page.evaluate(() => {
+    localStorage.removeItem('tensor3d.resistencias');
+    localStorage.setItem('tensor3d.fluencia', '250');
+  });
+  await reload();
+  assert.strictEqual(await textOf(page, '#fluencia'), '250');
+  assert.match(await textOf(page, '#factor-von-mises'), /^\d/);
+  await typeInto(page, '#fluencia', '');
+  await reload();
+  assert.strictEqual(await textOf(page, '#fluencia'), '');
+  assert.deepStrictEqual(await shownFactors(page), []);
+  await session.context.close();
+});
+
 test('the formula of each criterion is behind "¿cómo se calcula?", in MathML', async () => {
   const session = await openPage(shared.browser);
   const {page} = session;

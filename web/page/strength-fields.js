@@ -36,14 +36,16 @@ function showFields() {
   for (const key of keys) byId(strengthFields[key]).value = state.strengths[key];
 }
 
-// Those of the last visit; a yield strength kept alone by an older page too.
+// Those of the last visit; without them, the yield strength an older page
+// kept alone.
 export function restoreStrengths() {
+  const stored = remembered(storageKeys.strengths);
+  if (stored === null) state.strengths.yield = remembered(storageKeys.yield) ?? '';
   try {
-    Object.assign(state.strengths, JSON.parse(remembered(storageKeys.strengths)) ?? {});
+    Object.assign(state.strengths, JSON.parse(stored) ?? {});
   } catch {
     // Unreadable: the fields start empty.
   }
-  state.strengths.yield ||= remembered(storageKeys.yield) ?? '';
   showFields();
 }
 
