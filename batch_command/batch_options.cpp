@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "batch_command/command_texts.hpp"
-#include "mohr_command/strength_options.hpp"
+#include "strength_input/strength_options.hpp"
 
 namespace tensor3d::lote {
 namespace {
@@ -102,11 +102,12 @@ BatchOptions readBatchOptions(std::span<const std::string_view> arguments) {
         return misused(std::string(texts::badValue) + std::string(argument) +
                        std::string(texts::afterOption) + std::string(arguments[i]));
       }
-    } else if (option && mohr::isStrengthOption(argument)) {
+    } else if (option && strength_input::isStrengthOption(argument)) {
       if (++i == arguments.size())
         return misused(std::string(texts::missingValue) + std::string(argument));
       if (!options.strengths) options.strengths.emplace();
-      if (auto problem = mohr::readStrengthOption(argument, arguments[i], *options.strengths)) {
+      if (auto problem =
+              strength_input::readStrengthOption(argument, arguments[i], *options.strengths)) {
         return misused(std::move(*problem));
       }
     } else if (option) {
@@ -127,7 +128,7 @@ BatchOptions readBatchOptions(std::span<const std::string_view> arguments) {
     return misused(std::string(texts::strengthsWithStrains));
   }
   if (options.strengths) {
-    if (auto problem = mohr::strengthsProblem(*options.strengths))
+    if (auto problem = strength_input::strengthsProblem(*options.strengths))
       return misused(std::move(*problem));
   }
   return options;

@@ -49,6 +49,9 @@ std::string refusalText(const StrengthRefusal& refusal) {
   switch (refusal.cause) {
     case RefusalCause::notFinite: text += " debe ser un n\u00FAmero finito"; break;
     case RefusalCause::notPositive: text += " debe ser mayor que cero"; break;
+    case RefusalCause::notANumber:
+      text += " debe ser un solo n\u00FAmero, sin unidades ni espacios";
+      break;
     case RefusalCause::frictionRange:
       text += " debe estar entre 0 y 90 grados, sin llegar a 90";
       break;

@@ -1,7 +1,7 @@
 // The Spanish words of the criteria (UTF-8), for every program that shows
 // them. Letters outside ASCII are universal character names, so nothing
 // depends on the source encoding: \u00E1 = á, \u00E9 = é, \u00ED = í,
-// \u00F3 = ó, \u2013 = en dash.
+// \u00F3 = ó, \u00FA = ú, \u2013 = en dash.
 #pragma once
 
 #include <string>

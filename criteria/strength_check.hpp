@@ -14,6 +14,7 @@ enum class RefusalCause {
   notFinite,      // infinite or not a number
   notPositive,    // zero or negative: a strength is a positive stress
   frictionRange,  // the friction angle lies outside [0, 90) degrees
+  notANumber,     // the text given for it is no number (a reader's refusal, never checkStrengths')
 };
 
 struct StrengthRefusal {

@@ -72,6 +72,16 @@ double appendSwatch(std::string& out, double y, const EnvelopeStroke& stroke,
 
 }  // namespace
 
+std::string factorText(const criteria::SafetyFactor& factor) {
+  std::string text;
+  if (factor.value) {
+    appendSignificant(text, *factor.value, shownDigits);
+  } else {
+    text = texts::noFactor;
+  }
+  return text;
+}
+
 double appendFactorTable(std::string& out, const FailureCriteria& failure,
                          const Envelopes& envelopes, double top) {
   double y = appendTableHeading(out, top + layout::rowHeight + 8, texts::factorsHeading);
@@ -80,13 +90,7 @@ double appendFactorTable(std::string& out, const FailureCriteria& failure,
     y += layout::rowHeight;
     appendText(out, layout::tableLeft, y, "legend factor-name",
                criteria::criterionName(factor.criterion));
-    std::string value;
-    if (factor.value) {
-      appendSignificant(value, *factor.value, shownDigits);
-    } else {
-      value = texts::noFactor;
-    }
-    appendText(out, layout::tableRight, y, "legend factor-value end", value);
+    appendText(out, layout::tableRight, y, "legend factor-value end", factorText(factor));
     const double width = layout::tableRight - layout::tableLeft - reasonIndent;
     for (const std::string& line : wrapped(criteria::noFactorText(factor.reason), width)) {
       y += footnoteHeight;

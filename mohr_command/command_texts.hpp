@@ -12,16 +12,25 @@ inline constexpr std::string_view programName = "tensor3d-mohr";
 inline constexpr std::string_view messagePrefix = "tensor3d-mohr: ";
 
 inline constexpr std::string_view usage =
-    "Uso: tensor3d-mohr [-o DIAGRAMA.svg] DATOS...\n"
+    "Uso: tensor3d-mohr [-o DIAGRAMA.svg] [RESISTENCIAS] DATOS...\n"
     "     tensor3d-mohr\n"
     "\n"
     "Dibuja el diagrama de Mohr del problema de cada archivo de datos de\n"
     "tensor3d: una imagen SVG por archivo, en la misma carpeta, con el nombre\n"
     "del archivo de datos terminado en .svg (placa.txt da placa.svg).\n"
     "Sin argumentos pregunta en la consola por el archivo de datos y el del\n"
-    "diagrama.\n"
+    "diagrama. Las resistencias del material, en las unidades de esfuerzo\n"
+    "del archivo de datos, agregan las envolventes de los criterios de falla\n"
+    "y sus factores de seguridad.\n"
     "\n"
     "  -o DIAGRAMA.svg  el nombre de la imagen, para un solo archivo de datos\n"
+    "  --fluencia SY    resistencia de fluencia: von Mises y Tresca\n"
+    "  --traccion ST    resistencia a traccion: esfuerzo normal maximo; con\n"
+    "                   --compresion, Coulomb-Mohr, Mohr modificado y\n"
+    "                   Drucker-Prager\n"
+    "  --compresion SC  resistencia a compresion, positiva\n"
+    "  --cohesion C     cohesion; con --friccion, Mohr-Coulomb\n"
+    "  --friccion PHI   angulo de friccion interna en grados, de 0 a menos de 90\n"
     "  -h, --help       esta ayuda\n"
     "  --version        escribe \"";
 
@@ -58,13 +67,9 @@ inline constexpr std::string_view otherNameOption =
 inline constexpr std::string_view otherNameAnswer =
     "; responda otro nombre o carpeta para el diagrama";
 
-// The options that ask for failure criteria: "falta el valor tras --fluencia",
-// "--fluencia abc: no es un numero", "--fluencia -5: la resistencia ...".
+// An option that asks for failure criteria without its value: "falta el
+// valor tras --fluencia" (what is wrong with a value: strength_input/).
 inline constexpr std::string_view missingStrength = "falta el valor tras ";
-inline constexpr std::string_view notANumber = ": no es un numero";
-inline constexpr std::string_view afterStrength = ": ";
-inline constexpr std::string_view cohesionWithoutFriction =
-    "--cohesion y --friccion van juntas: Mohr-Coulomb necesita las dos";
 
 // A console interrupt ends the run with this line.
 inline constexpr std::string_view interrupted =

@@ -4,9 +4,9 @@
 #include "mohr/picture_criteria.hpp"
 #include "mohr/svg_picture.hpp"
 #include "mohr_command/command_texts.hpp"
-#include "mohr_command/console_ascii.hpp"
 #include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
+#include "textio/console_ascii.hpp"
 #include "textio/record_reader.hpp"
 
 namespace tensor3d::mohr {

@@ -9,12 +9,12 @@
 #include "mohr_command/console_lines.hpp"
 #include "mohr_command/draw_to_file.hpp"
 #include "mohr_command/picture_file.hpp"
-#include "mohr_command/strength_options.hpp"
 #include "platform/platform.hpp"
 #include "run/command_skeleton.hpp"
 #include "run/diagnostic_line.hpp"
 #include "run/interrupts.hpp"
 #include "run/process_dialogue.hpp"
+#include "strength_input/strength_options.hpp"
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/io_failure.hpp"
@@ -109,11 +109,12 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
     } else if (options && argument == "-o") {
       if (++i == arguments.size()) return misused(texts::missingPictureName, version);
       pictureName = std::string(arguments[i]);
-    } else if (options && isStrengthOption(argument)) {
+    } else if (options && strength_input::isStrengthOption(argument)) {
       if (++i == arguments.size()) {
         return misused(std::string(texts::missingStrength) + std::string(argument), version);
       }
-      if (const auto problem = readStrengthOption(argument, arguments[i], strengths)) {
+      if (const auto problem =
+              strength_input::readStrengthOption(argument, arguments[i], strengths)) {
         return misused(*problem, version);
       }
     } else if (options && argument.size() > 1 && argument.front() == '-') {
@@ -123,7 +124,8 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
     }
   }
   if (dataNames.empty()) return misused(texts::noDataFiles, version);
-  if (const auto problem = strengthsProblem(strengths)) return misused(*problem, version);
+  if (const auto problem = strength_input::strengthsProblem(strengths))
+    return misused(*problem, version);
   if (pictureName && dataNames.size() != 1) return misused(texts::oneDataFileWithName, version);
   if (!pictureName) {
     if (const auto problem = samePictureProblem(dataNames)) return misused(*problem, version);

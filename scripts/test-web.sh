@@ -4,8 +4,9 @@
 # batch program's accuracy test under node; the number texts under
 # node, against the native build's; a seeded corpus of generated problems
 # analysed by the engine module and by the native programs, byte for byte;
-# the engine's structured result (tests/web/engine_result_test.js); the
-# engine's table entry against tensor3d-lote (tests/web/engine_table_test.js); and the
+# the engine's structured result (tests/web/engine_result_test.js), its
+# failure criteria against tensor3d-mohr's (engine_criteria_test.js) and its
+# table entry against tensor3d-lote (tests/web/engine_table_test.js); and the
 # same corpus against an engine built without flushing denormals to zero,
 # which must differ. Installs what is missing first.
 #
@@ -89,6 +90,8 @@ node tests/web/same_engine_binary.js "$web/tensor3d-engine.js" "$web/tensor3d-pa
   fail "the page's engine is not the tested one"
 node tests/web/engine_table_test.js "$web/tensor3d-engine.js" "$native/tensor3d-lote" ||
   fail "the engine's table entry against tensor3d-lote"
+node tests/web/engine_criteria_test.js "$web/tensor3d-engine.js" "$native/tensor3d-mohr" examples ||
+  fail "the engine's failure criteria against tensor3d-mohr's"
 
 # Without the flushing the corpus must tell: it reaches denormals.
 cmake --preset web -B build/web-no-flush -DTENSOR3D_WEB_FLUSH_TO_ZERO=OFF >/dev/null

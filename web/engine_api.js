@@ -1,9 +1,12 @@
-// The engine's JavaScript face: engine.analyse(dataBytes, fileName) reads and
-// analyses one data file once and gives one object (see the README: the
-// engine's JavaScript interface). Each call stands alone.
-Module['analyse'] = function (dataBytes, fileName) {
+// The engine's JavaScript face: engine.analyse(dataBytes, fileName,
+// strengths) reads and analyses one data file once and gives one object (see
+// the README: the engine's JavaScript interface). `strengths`, optional, holds
+// the texts typed for the failure criteria, {yield, tension, compression,
+// cohesion, friction}: read, checked and measured in the same call, as they
+// change the picture too. Each call stands alone.
+Module['analyse'] = function (dataBytes, fileName, strengths) {
   const bytes = dataBytes instanceof Uint8Array ? dataBytes : new Uint8Array(dataBytes);
-  return Module['analyseDataFile'](bytes, String(fileName));
+  return Module['analyseDataFile'](bytes, String(fileName), strengths ?? null);
 };
 
 // engine.rosette(layout, readings, poissonRatio): the strains of a strain

@@ -1,8 +1,9 @@
 // The engine module's entry point for the page: one problem's data file in;
 // one read and one analysis; out, one JavaScript object holding the report
 // and the picture as the two programs would give them, the problem as read,
-// the analysis of every pass, the warnings and the read failure in Spanish,
-// and the limits of a data file. Nothing is kept between calls.
+// the analysis of every pass, the failure criteria of the strengths typed
+// beside it, the warnings and the read failure in Spanish, and the limits of
+// a data file. Nothing is kept between calls.
 //
 // The object is built here with embind's values rather than written as one
 // JSON document: the analysis holds NaN and infinities, which JSON cannot
@@ -25,11 +26,14 @@
 #include "analysis/problem_companion.hpp"
 #include "analysis/strain_rosette.hpp"
 #include "companion_values.hpp"
+#include "criteria/criteria_texts.hpp"
 #include "driver/memory_run.hpp"
+#include "mohr/svg_factor_table.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_in_memory.hpp"
 #include "platform/platform.hpp"
 #include "problem/read_failure_text.hpp"
+#include "strength_input/strength_options.hpp"
 #include "textio/data_file_text.hpp"
 
 namespace {
@@ -391,11 +395,103 @@ val drawnPasses(const mohr::PictureInMemory& picture) {
   return passes;
 }
 
-val analyseDataFile(const std::string& bytes, const std::string& name) {
+// The strengths as the page names them, in the order of its fields.
+struct StrengthKey {
+  const char* key;
+  criteria::StrengthName strength;
+};
+
+constexpr std::array<StrengthKey, 5> strengthKeys{{
+    {"yield", criteria::StrengthName::yield},
+    {"tension", criteria::StrengthName::tension},
+    {"compression", criteria::StrengthName::compression},
+    {"cohesion", criteria::StrengthName::cohesion},
+    {"friction", criteria::StrengthName::friction},
+}};
+
+// The strengths typed on the page: those that can be used, and why each of
+// the others cannot, `[{strength, text}]`.
+struct TypedStrengths {
+  criteria::Strengths accepted;
+  val refusals = val::array();
+};
+
+TypedStrengths strengthsOf(const val& typed) {
+  TypedStrengths result;
+  if (!typed.isUndefined() && !typed.isNull()) {
+    for (const StrengthKey& named : strengthKeys) {
+      const val text = typed[named.key];
+      if (!text.isString() || text.as<std::string>().empty()) continue;
+      const strength_input::StrengthEntry entry =
+          strength_input::readStrength(named.strength, text.as<std::string>());
+      if (entry.value) {
+        strength_input::setStrength(result.accepted, named.strength, *entry.value);
+        continue;
+      }
+      val refusal = val::object();
+      refusal.set("strength", val(named.key));
+      refusal.set("text", val(criteria::refusalText(*entry.refusal)));
+      result.refusals.call<void>("push", refusal);
+    }
+  }
+  return result;
+}
+
+// The element names of the page's criteria, `factor-` before each.
+const char* criterionKey(criteria::Criterion criterion) {
+  switch (criterion) {
+    case criteria::Criterion::vonMises: return "von-mises";
+    case criteria::Criterion::tresca: return "tresca";
+    case criteria::Criterion::rankine: return "rankine";
+    case criteria::Criterion::coulombMohr: return "coulomb-mohr";
+    case criteria::Criterion::modifiedMohr: return "mohr-modificado";
+    case criteria::Criterion::druckerPrager: return "drucker-prager";
+    case criteria::Criterion::mohrCoulomb: break;
+  }
+  return "mohr-coulomb";
+}
+
+// The picture's own factors (those of the panel that lists them), each with
+// the text the picture writes for it, so that page and picture agree.
+val criteriaOf(const mohr::Picture& picture, const TypedStrengths& strengths) {
+  const mohr::Panel* measured = nullptr;
+  for (const mohr::Panel& panel : picture.panels) {
+    if (panel.failure) {
+      measured = &panel;
+      break;
+    }
+  }
+  val factors = val::array();
+  val governing = val::null();
+  if (measured) {
+    for (const criteria::SafetyFactor& factor : measured->failure->factors.factors) {
+      val shown = val::object();
+      shown.set("criterion", val(criterionKey(factor.criterion)));
+      shown.set("name", val(std::string(criteria::criterionName(factor.criterion))));
+      shown.set("value", factor.value ? val(*factor.value) : val::null());
+      shown.set("text", val(mohr::factorText(factor)));
+      shown.set("given", factor.reason != criteria::NoFactor::notGiven);
+      shown.set("reason", val(std::string(criteria::noFactorText(factor.reason))));
+      factors.call<void>("push", shown);
+    }
+    if (const auto criterion = measured->failure->factors.governing) {
+      governing = val(criterionKey(*criterion));
+    }
+  }
+  val shown = val::object();
+  shown.set("refusals", strengths.refusals);
+  shown.set("pass", measured ? measured->pass : 0);
+  shown.set("factors", factors);
+  shown.set("governing", governing);
+  return shown;
+}
+
+val analyseDataFile(const std::string& bytes, const std::string& name, const val& typedStrengths) {
   const platform::FloatingPointModeScope mode;
+  const TypedStrengths strengths = strengthsOf(typedStrengths);
   const MemoryRun run = runInMemory(bytes, name);
-  const mohr::DataFilePicture drawn =
-      mohr::pictureOfRead(run.problem, run.problemRead, run.analysis, run.commaLines, name);
+  const mohr::DataFilePicture drawn = mohr::pictureOfRead(
+      run.problem, run.problemRead, run.analysis, run.commaLines, name, strengths.accepted);
   const mohr::PictureInMemory picture = mohr::pictureInMemory(drawn);
   val result = val::object();
   result.set("report", bytesOf(run.report));
@@ -409,6 +505,7 @@ val analyseDataFile(const std::string& bytes, const std::string& name) {
   result.set("problem", problemOf(run.problem, run.problemRead));
   result.set("analysis",
              run.problemRead && run.analysis.passCount == 0 ? val::null() : analysisOf(run));
+  result.set("criteria", criteriaOf(drawn.problem.picture, strengths));
   result.set("warnings", warningsOf(drawn.problem));
   result.set("limits", limits());
   return result;

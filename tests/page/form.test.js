@@ -118,14 +118,14 @@ test('a rosette on a free surface, with the problem\'s nu, gives the strain norm
   await session.context.close();
 });
 
-test('a yield strength with no stress at all gives an infinite factor of safety, shown as ∞', async () => {
+test('a yield strength with no stress at all gives no factor of safety, and says why', async () => {
   const session = await openPage(shared.browser);
   const {page} = session;
   for (const cell of ['t11', 't12', 't13', 't22', 't23', 't33']) await typeInto(page, `#${cell}`, '0');
   await typeInto(page, '#fluencia', '250');
-  const values = await textOf(page, '#valores');
-  assert.match(values, /∞/);
-  assert.doesNotMatch(values, /Infinity|NaN/);
+  assert.strictEqual(await textOf(page, '#factor-von-mises'), '—');
+  assert.strictEqual(await textOf(page, '#fila-von-mises .motivo-factor'), 'sin esfuerzos');
+  assert.doesNotMatch(await textOf(page, '#resultados'), /Infinity|NaN/);
   await session.context.close();
 });
 

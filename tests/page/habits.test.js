@@ -63,7 +63,7 @@ test('the last problem and yield strength are still there after a reload', async
   assert.strictEqual(await textOf(page, '#t22'), '-45.5');
   assert.strictEqual(await textOf(page, '#fluencia'), '250');
   assert.strictEqual(await textOf(page, '#informe'), report);
-  assert.match(await textOf(page, '#valores'), /factor de seguridad/);
+  assert.match(await textOf(page, '#factor-von-mises'), /^\d/, 'the factor of the yield strength kept');
   await session.context.close();
 });
 

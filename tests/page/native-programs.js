@@ -13,7 +13,8 @@ const tools = path.join(repository, 'build/release/tools');
 // The programs run on the data file named `name` in a folder of their own;
 // `diagnostic` is tensor3d's last console line with that name as typed,
 // `pictureWarnings` the lines tensor3d-mohr writes on its error stream.
-function runNative(dataBytes, name = 'datos.txt') {
+// `pictureOptions` go before tensor3d-mohr's other arguments (strengths).
+function runNative(dataBytes, name = 'datos.txt', pictureOptions = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-page-'));
   try {
     fs.writeFileSync(path.join(folder, name), dataBytes);
@@ -21,7 +22,7 @@ function runNative(dataBytes, name = 'datos.txt') {
       cwd: folder, input: `${name}\nresultados.txt\n`,
     });
     const reportPath = path.join(folder, 'resultados.txt');
-    const picture = spawnSync(path.join(tools, 'tensor3d-mohr'), ['-o', 'diagrama.svg', name], {cwd: folder});
+    const picture = spawnSync(path.join(tools, 'tensor3d-mohr'), [...pictureOptions, '-o', 'diagrama.svg', name], {cwd: folder});
     const picturePath = path.join(folder, 'diagrama.svg');
     return {
       report: fs.existsSync(reportPath) ? fs.readFileSync(reportPath) : null,
@@ -36,9 +37,10 @@ function runNative(dataBytes, name = 'datos.txt') {
 }
 
 // The page shows, and offers for download, what the native programs give for
-// `dataBytes`, the data file's bytes; no script error on the way.
-async function assertSameAsPrograms(session, dataBytes) {
-  const native = runNative(dataBytes);
+// `dataBytes`, the data file's bytes, the picture drawn with
+// `pictureOptions`; no script error on the way.
+async function assertSameAsPrograms(session, dataBytes, pictureOptions = []) {
+  const native = runNative(dataBytes, 'datos.txt', pictureOptions);
   assert.ok(native.report, 'the native program wrote a report');
   assert.ok(native.report.equals(await downloadBytes(session.page, 'descargar-informe')),
     'the report to download is the native report, byte for byte');

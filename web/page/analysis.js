@@ -39,12 +39,12 @@ function sendToWorker(waiting) {
   state.worker.postMessage(waiting.request);
 }
 
-// Analyses `text` as the data file `fileName` and calls `show` with what it
-// gives (see analysisOf), at once or, for a long text, once the worker is
+// Analyses `text` as the data file `fileName`, measured against the
+// `strengths` typed, and calls `show` with what it gives (see analysisOf), at once or, for a long text, once the worker is
 // done, unless a newer request came first. Returns whether the result is
 // still to come.
-export function analyse(text, fileName, show) {
-  const request = {analysis: ++state.analysis, text, fileName};
+export function analyse(text, fileName, strengths, show) {
+  const request = {analysis: ++state.analysis, text, fileName, strengths};
   state.pending = null;
   if (text.length <= workerThreshold) {
     show(analysisOf(state.engine, request));

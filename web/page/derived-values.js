@@ -1,22 +1,15 @@
 // The tables of values the engine derives from each pass's principal
 // values, as the page shows them: the extreme shear, the equivalent stresses
-// of von Mises and of Tresca and, given a yield strength, the safety factor
-// by each; in strains, the greatest engineering shear and the volumetric
-// strain.
+// of von Mises and of Tresca; in strains, the greatest engineering shear and
+// the volumetric strain.
 
-function stressRows(principal, derived, yieldStrength) {
-  const rows = [
+function stressRows(principal, derived) {
+  return [
     {name: 'σ1, σ2, σ3', meaning: 'esfuerzos principales', values: principal},
     {name: 'τmáx', meaning: 'cortante máximo, (σ1 − σ3)/2', values: [derived.extremeShear]},
     {name: 'σvM', meaning: 'equivalente de von Mises', values: [derived.vonMises]},
     {name: 'σTresca', meaning: 'equivalente de Tresca, σ1 − σ3', values: [derived.tresca]},
   ];
-  if (yieldStrength !== null) {
-    rows.push(
-      {name: 'n (von Mises)', meaning: 'factor de seguridad, Sy / σvM', values: [yieldStrength / derived.vonMises], plain: true},
-      {name: 'n (Tresca)', meaning: 'factor de seguridad, Sy / (σ1 − σ3)', values: [yieldStrength / derived.tresca], plain: true});
-  }
-  return rows;
 }
 
 function strainRows(principal, derived) {
@@ -28,7 +21,7 @@ function strainRows(principal, derived) {
 }
 
 // One table per pass the report shows: its heading and its rows.
-export function derivedValues(result, yieldStrength) {
+export function derivedValues(result) {
   const passes = result?.analysis?.passes.filter((pass) => pass.inReport) ?? [];
   const units = result?.problem.units?.text ?? '';
   return passes.map(({number, quantity, principal, derived}) => {
@@ -36,7 +29,7 @@ export function derivedValues(result, yieldStrength) {
     return {
       heading: `${number === 1 ? 'Primera pasada' : 'Segunda pasada'}: ${stress ? 'esfuerzos' : 'deformaciones'}`,
       units: stress ? units : '',
-      rows: stress ? stressRows(principal, derived, yieldStrength) : strainRows(principal, derived),
+      rows: stress ? stressRows(principal, derived) : strainRows(principal, derived),
     };
   });
 }

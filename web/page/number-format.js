@@ -31,8 +31,7 @@ export function shownValues(values) {
   });
 }
 
-// One derived value, or a factor of safety with two decimals (`plain`).
-export function shownValue(value, plain) {
-  if (!plain || !Number.isFinite(value)) return shownValues([value])[0];
-  return value.toFixed(2);
+// One derived value, alone in its table.
+export function shownValue(value) {
+  return shownValues([value])[0];
 }

@@ -11,21 +11,18 @@ import {engineBinary, startEngine} from './engine-start.js';
 import {
   checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
 } from './problem-form.js';
-import {showComputing, showDerivedValues, showFailure, showResults} from './results-view.js';
+import {showComputing, showFailure, showResults} from './results-view.js';
 import {showAxesFields} from './rotation-view.js';
 import {forgetLink, linkedProblem, restoreFields, wireShareLink} from './share-link.js';
 import {remember, remembered, storageKeys} from './storage.js';
 import {state} from './state.js';
+import {
+  restoreStrengths, showStrengthFields, strengthsFollowUnits, typedStrengths, wireStrengthFields,
+} from './strength-fields.js';
 import {decodeDataFile, encodeWindows1252} from './windows1252.js';
 
 const firstExample = 'esfuerzos.txt';
 const dataFileType = 'text/plain;charset=windows-1252';
-
-function yieldStrength() {
-  const typed = byId('fluencia').value.trim();
-  const value = Number(dataFileNumber(typed));
-  return typed !== '' && Number.isFinite(value) && value > 0 ? value : null;
-}
 
 function rememberProblem(text) {
   const kept = remember(storageKeys.text, text) && remember(storageKeys.name, state.fileName);
@@ -33,13 +30,16 @@ function rememberProblem(text) {
     'El almacenamiento de este navegador está lleno: el problema no quedó guardado y no volverá a aparecer al recargar la página. Descargue el archivo de datos para conservarlo.');
 }
 
-// Shows an analysis; what went wrong if it could not.
-function showAnalysis(result, read) {
+// Shows an analysis; what went wrong if it could not. A problem just loaded
+// in other units than the strengths' is not shown: they are cleared and it
+// is analysed again (`again`).
+function showAnalysis(result, read, loaded) {
   try {
+    if (!strengthsFollowUnits(result, loaded)) return 'again';
     state.limits = result.limits;
     setFlag(byId('unidades'), 'maxLength', result.limits.unitsLength);
     if (read) showProblem(result.problem);
-    showResults(result, yieldStrength(), untypedDirections());
+    showResults(result, untypedDirections());
     markInvalidFields(result.failure);
     return null;
   } catch (error) {
@@ -64,14 +64,18 @@ function withLineEnds(text) {
 
 // Analyses the data file's text and shows what that gives, the form too when
 // the text was edited rather than the form (`read`; else `form` is the
-// form's problem that wrote it). Calls `done` with whether it could be
-// shown.
-function update(shownText, {read, form = null}, done = () => {}) {
+// form's problem that wrote it; `loaded`: a problem just opened). Calls
+// `done` with whether it could be shown.
+function update(shownText, {read, form = null, loaded = false}, done = () => {}) {
   const text = withLineEnds(shownText);
   offerDataFile(text);
   if (!state.engine) return;
-  const later = analyse(text, state.fileName, ({result, error}) => {
-    const failure = error ?? showAnalysis(result, read);
+  const later = analyse(text, state.fileName, typedStrengths(), ({result, error}) => {
+    const failure = error ?? showAnalysis(result, read, loaded);
+    if (failure === 'again') {
+      update(shownText, {read, form}, done);
+      return;
+    }
     if (failure) {
       showFailure(`El cálculo se detuvo por un error de la página, y no hay resultados que mostrar: ${failure}`);
       done(false);
@@ -89,7 +93,7 @@ function update(shownText, {read, form = null}, done = () => {}) {
 function loadText(text, fileName, {openedFile = false} = {}, done = undefined) {
   Object.assign(state, {fileName, openedFile, lineEnd: /\r?\n/.exec(text)?.[0] ?? '\n'});
   byId('datos').value = text;
-  update(byId('datos').value, {read: true}, done);
+  update(byId('datos').value, {read: true, loaded: true}, done);
 }
 
 // Typed or pasted by hand, the problem is no longer the example it started
@@ -151,11 +155,7 @@ function wirePage() {
     editedByHand();
     update(byId('datos').value, {read: true});
   });
-  byId('fluencia').addEventListener('input', () => {
-    state.yieldText = byId('fluencia').value;
-    remember(storageKeys.yield, state.yieldText);
-    if (state.result) showDerivedValues(state.result, yieldStrength());
-  });
+  wireStrengthFields(() => update(byId('datos').value, {read: false}));
   byId('abrir').addEventListener('change', (event) => {
     const [file] = event.target.files;
     if (file) openFile(file);
@@ -192,11 +192,6 @@ function wirePage() {
   wireBatchPart();
 }
 
-// The page's own fields as its state holds them.
-function showOwnFields() {
-  byId('fluencia').value = state.yieldText;
-  showAxesFields();
-}
 
 // The problem of the link the page was opened with, before the stored one;
 // a damaged or foreign link is said and the stored problem opens.
@@ -205,7 +200,8 @@ async function openLinkOrLastProblem(ready) {
   if (linked?.problem) {
     const {name, text, fields} = linked.problem;
     restoreFields(fields);
-    showOwnFields();
+    showStrengthFields();
+    showAxesFields();
     forgetLink();
     setText(byId('aviso-enlace'), 'Se abrió el problema del enlace, en lugar del último guardado en este navegador.');
     loadText(text, name, {}, ready);
@@ -245,8 +241,8 @@ async function startPage() {
   showRosetteAngles();
   wirePage();
   withdrawDownload('descargar-guardado');
-  state.yieldText = remembered(storageKeys.yield) ?? '';
-  showOwnFields();
+  restoreStrengths();
+  showAxesFields();
   try {
     state.engineBinary = await engineBinary();
     state.engine = await startEngine(state.engineBinary);

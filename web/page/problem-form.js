@@ -171,7 +171,7 @@ export function checkNumberFields() {
 // program could not read.
 export function markInvalidFields(failure) {
   const invalid = new Set([...checkNumberFields(), ...(failure ? itemFields(failure) : [])]);
-  for (const field of document.querySelectorAll('#formulario input, #formulario select')) {
+  for (const field of document.querySelectorAll('#formulario input:not(#resistencias *), #formulario select')) {
     if (invalid.has(field)) field.setAttribute('aria-invalid', 'true');
     else if (field.hasAttribute('aria-invalid')) field.removeAttribute('aria-invalid');
   }
@@ -241,7 +241,7 @@ export function wireForm(onChange) {
   form.addEventListener('submit', (event) => event.preventDefault());
   form.addEventListener('input', (event) => {
     const field = event.target;
-    if (field.closest('#roseta') || field.id === 'fluencia') return;
+    if (field.closest('#roseta, #resistencias')) return;
     if (field.closest('.celda')) mirrorTensorCell(field);
     if (field.name === 'tipo') showKindLabels();
     if (field.tagName === 'SELECT') numberDirections();

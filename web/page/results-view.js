@@ -2,10 +2,11 @@
 // report, and offers their exact bytes for download; or, when the page
 // could not analyse, none of them but the reason.
 import {derivedValues} from './derived-values.js';
+import {showCriteria} from './criteria-view.js';
 import {byId, setFlag, setText} from './dom.js';
 import {offerDownload, withdrawDownload} from './downloads.js';
 import {messagesOf, writeMessages} from './messages-view.js';
-import {shownValue, shownValues} from './number-format.js';
+import {shownValues} from './number-format.js';
 import {showPictureText} from './picture-view.js';
 import {showPrintedProblem} from './printed-problem.js';
 import {showReportText} from './report-view.js';
@@ -14,15 +15,14 @@ import {decodeWindows1252} from './windows1252.js';
 
 // The tables of derived values keep their elements while their shape does;
 // only the texts that changed are written.
-export function showDerivedValues(result, yieldStrength) {
-  const tables = derivedValues(result, yieldStrength).map(({heading, units, rows}) => {
-    // The factors keep their own format; the other values, one for all.
-    const numbers = shownValues(rows.filter(({plain}) => !plain).flatMap(({values}) => values));
+function showDerivedValues(result) {
+  const tables = derivedValues(result).map(({heading, units, rows}) => {
+    // One format for every value of a table.
+    const numbers = shownValues(rows.flatMap(({values}) => values));
     return {
       units,
       caption: units ? `${heading} (${units})` : heading,
-      rows: rows.map(({name, meaning, values, plain}) =>
-        [name, (plain ? values.map((value) => shownValue(value, true)) : numbers.splice(0, values.length)).join('   '), meaning]),
+      rows: rows.map(({name, meaning, values}) => [name, numbers.splice(0, values.length).join('   '), meaning]),
     };
   });
   const holder = byId('valores');
@@ -82,12 +82,13 @@ export function showComputing(computing) {
 }
 
 // `untyped`: the numbers of the form's directions not typed yet.
-export function showResults(result, yieldStrength, untyped) {
+export function showResults(result, untyped) {
   state.result = result;
   showComputing(false);
   writeMessages(messagesOf(result, untyped));
   showPrintedProblem(result.problem);
-  showDerivedValues(result, yieldStrength);
+  showDerivedValues(result);
+  showCriteria(result);
   showPicture(result.picture);
   showReport(result.report);
 }
@@ -99,7 +100,8 @@ export function showFailure(message) {
   showComputing(false);
   writeMessages([{kind: 'error', text: message}]);
   showPrintedProblem(null);
-  showDerivedValues(null, null);
+  showDerivedValues(null);
+  showCriteria(null);
   showPicture('');
   state.shownReport = null;
   showReportText('');

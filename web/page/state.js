@@ -39,18 +39,19 @@ export const state = {
   shownPicture: null,
   // The download links' offers, by link id.
   downloads: new Map(),
+  // The material's strengths as typed in their fields, and the problem's
+  // units they were typed in (null: none known yet).
+  strengths: {yield: '', tension: '', compression: '', cohesion: '', friction: '', units: null},
   // The ids given to the form's direction fields so far.
   directionIds: 0,
   // The rotation of the tensor last shown in the section `giro`.
   rotation: null,
-  // The page's own fields beside the data file, as typed: the yield
-  // strength, and the new axes of the section `giro` (by field id, and
-  // `forma`: given by angles or by cosines).
-  yieldText: '',
+  // The new axes of the section `giro` as typed (by field id, and `forma`:
+  // given by angles or by cosines).
   axes: {forma: 'angulos'},
 };
 
 // The keys of `state` that a shared link carries beside the data file. A
 // key listed here travels in every link and is put back, when of the same
 // type, before the link's problem is shown.
-export const linkedKeys = ['yieldText', 'axes'];
+export const linkedKeys = ['strengths', 'axes'];

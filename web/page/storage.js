@@ -1,6 +1,9 @@
-// The last problem, its name and the yield strength, kept across reloads in
-// the browser's local storage.
-export const storageKeys = {text: 'tensor3d.datos', name: 'tensor3d.nombre', yield: 'tensor3d.fluencia'};
+// The last problem, its name and the material's strengths, kept across
+// reloads in the browser's local storage (`yield`: an older page's yield
+// strength, read when no strengths were kept).
+export const storageKeys = {
+  text: 'tensor3d.datos', name: 'tensor3d.nombre', strengths: 'tensor3d.resistencias', yield: 'tensor3d.fluencia',
+};
 
 export function remembered(key) {
   try {

@@ -1,9 +1,9 @@
-#include "mohr_command/console_ascii.hpp"
+#include "textio/console_ascii.hpp"
 
 #include <array>
 #include <utility>
 
-namespace tensor3d::mohr {
+namespace tensor3d {
 namespace {
 
 // The Spanish letters of the messages: the second byte of their two-byte
@@ -53,4 +53,4 @@ std::string consoleAscii(std::string_view utf8) {
   return text;
 }
 
-}  // namespace tensor3d::mohr
+}  // namespace tensor3d

@@ -1,8 +1,8 @@
-#include "mohr_command/console_ascii.hpp"
+#include "textio/console_ascii.hpp"
 
 #include <gtest/gtest.h>
 
-namespace tensor3d::mohr {
+namespace tensor3d {
 namespace {
 
 TEST(ConsoleAscii, SpanishLettersLoseTheirAccentsAndOtherCharactersShowAsQuestionMarks) {
@@ -21,4 +21,4 @@ TEST(ConsoleAscii, SpanishLettersLoseTheirAccentsAndOtherCharactersShowAsQuestio
 }
 
 }  // namespace
-}  // namespace tensor3d::mohr
+}  // namespace tensor3d

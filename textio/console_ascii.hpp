@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace tensor3d::mohr {
+namespace tensor3d {
 
 // `utf8` with its accented letters as the same letters without accents and
 // any other character outside ASCII as '?'.
 std::string consoleAscii(std::string_view utf8);
 
-}  // namespace tensor3d::mohr
+}  // namespace tensor3d

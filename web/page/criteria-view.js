@@ -1,0 +1,45 @@
+// The failure criteria as the engine measured them: beside each strength
+// field its unit and, when the engine could not use it, why; the table of
+// the criteria its strengths allow, each factor's text as the engine wrote
+// it, the governing one marked.
+import {byId, setFlag, setText} from './dom.js';
+import {strengthFields} from './strength-fields.js';
+
+function showStrengthMarks(result) {
+  const units = result?.problem.units?.text;
+  for (const label of document.querySelectorAll('.unidad-resistencia')) {
+    setText(label, units ? `(${units})` : '(en las unidades de esfuerzo)');
+  }
+  const refusals = new Map((result?.criteria.refusals ?? []).map(({strength, text}) => [strength, text]));
+  for (const [key, id] of Object.entries(strengthFields)) {
+    const field = byId(id);
+    const refusal = refusals.get(key);
+    setText(byId(`${id}-motivo`), refusal ? `${refusal}.` : '');
+    if (refusal) field.setAttribute('aria-invalid', 'true');
+    else if (field.hasAttribute('aria-invalid')) field.removeAttribute('aria-invalid');
+  }
+}
+
+function tensorMeasured(criteria, kind) {
+  if (criteria.pass === 0) return '';
+  if (kind === 2) return '';
+  return criteria.pass === 1 ? 'Factores del tensor de esfuerzos de los datos.' :
+    'Factores del tensor de esfuerzos convertido (segunda pasada).';
+}
+
+export function showCriteria(result) {
+  showStrengthMarks(result);
+  const criteria = result?.criteria ?? {factors: [], governing: null, pass: 0};
+  const shown = criteria.factors.filter((factor) => factor.given);
+  setFlag(byId('criterios'), 'hidden', shown.length === 0);
+  setText(byId('criterios-tensor'), tensorMeasured(criteria, result?.problem.kind?.value));
+  for (const row of byId('tabla-criterios').tBodies[0].rows) setFlag(row, 'hidden', true);
+  for (const {criterion, name, text, reason} of shown) {
+    const row = byId(`fila-${criterion}`);
+    setFlag(row, 'hidden', false);
+    setText(row.querySelector('.nombre-criterio'), name);
+    setText(byId(`factor-${criterion}`), text);
+    setText(row.querySelector('.motivo-factor'), reason);
+    setFlag(row.querySelector('.rige'), 'hidden', criterion !== criteria.governing);
+  }
+}
