@@ -15,11 +15,6 @@ function(tensor3d_apply_flags target)
   if(TENSOR3D_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  if(EMSCRIPTEN)
-    # Catching is off by default there; a run's end travels as an exception.
-    target_compile_options(${target} PRIVATE -fwasm-exceptions)
-    target_link_options(${target} PRIVATE -fwasm-exceptions)
-  endif()
   if(WIN32)
     # A bare Windows machine has no MinGW runtime DLLs.
     target_link_options(${target} PRIVATE -static)

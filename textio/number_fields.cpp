@@ -31,9 +31,12 @@ void appendRightJustified(std::string& out, bool minus, std::string_view body, i
     out.append(room, '*');
     return;
   }
-  out.append(room - length, ' ');
-  if (minus) out += '-';
-  out.append(body);
+  // The field's blanks in one step, then the sign and the body at its end.
+  const std::size_t start = out.size();
+  out.resize(start + room, ' ');
+  char* const bodyStart = out.data() + start + room - body.size();
+  body.copy(bodyStart, body.size());
+  if (minus) bodyStart[-1] = '-';
 }
 
 // Not-a-number and the infinities read the same in every kind of real field.

@@ -138,16 +138,20 @@ void onTermination(int signalNumber) {
 }
 
 // Under node a signal is node's to take, and a program built for it has no
-// handler that runs beside it: while a temporary file exists, node is told to
-// take the signals itself, which holds them until the program waits on node
-// again. The file never lives across a wait for input.
+// handler that runs beside it, nor a mask that blocks one: while a temporary
+// file exists, and while an InterruptGuard lives (the file may be made, or
+// its name registered, in between), node is told to take the signals
+// itself, which holds them until the program waits on node again. The file
+// never lives across a wait for input.
 #ifdef __EMSCRIPTEN__
 // clang-format off
 EM_JS(void, holdSignalsInNode, (int hold), {
   if (typeof process === 'undefined') return;
   const ignore = Module['heldSignal'] || (Module['heldSignal'] = () => {});
   for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP', 'SIGQUIT']) {
-    if (hold) process.on(signal, ignore); else process.removeListener(signal, ignore);
+    const held = process.listeners(signal).includes(ignore);
+    if (hold && !held) process.on(signal, ignore);
+    if (!hold && held) process.removeListener(signal, ignore);
   }
 });
 // clang-format on
@@ -205,10 +209,9 @@ OpenResult createTemporary(const std::string& name, std::string& created) {
   return opened;
 }
 
-void registerTemporary(const char* path) {
-  temporaryName.store(path);
-  holdSignalsInNode(path != nullptr ? 1 : 0);
-}
+// Under the caller's InterruptGuard, which on leaving tells node to hold the
+// signals while the name stays registered.
+void registerTemporary(const char* path) { temporaryName.store(path); }
 
 bool replaceFile(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -297,11 +300,15 @@ void installInterruptHandler(void (*onInterrupt)(InterruptKind)) {
 // A signal that arrives meanwhile stays pending and is delivered as soon as
 // the mask is restored.
 InterruptGuard::InterruptGuard() {
+  holdSignalsInNode(1);
   const sigset_t signals = signalsOfGuard();
   ::sigprocmask(SIG_BLOCK, &signals, &maskBeforeGuard);
 }
 
-InterruptGuard::~InterruptGuard() { ::sigprocmask(SIG_SETMASK, &maskBeforeGuard, nullptr); }
+InterruptGuard::~InterruptGuard() {
+  ::sigprocmask(SIG_SETMASK, &maskBeforeGuard, nullptr);
+  holdSignalsInNode(temporaryName.load() != nullptr ? 1 : 0);
+}
 
 [[noreturn]] void exitProcess(int status) { ::_exit(status); }
 
