@@ -19,6 +19,7 @@
 #include "mohr/svg_points.hpp"
 #include "mohr/svg_principal_values.hpp"
 #include "mohr/svg_text.hpp"
+#include "mohr/text_box.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -73,7 +74,11 @@ PanelDrawing drawPanel(const Panel& panel) {
   }
   double bottom = appendPrincipalValues(out, mapping, axes.normalAxisY, panel, units);
   appendExtremeShear(out, mapping, circles.outer, panel, units);
-  appendPlanePoints(out, mapping, panel.points);
+  std::vector<TextBox> tickBoxes;
+  for (const PlacedText& label : tickLabels(mapping, axes)) {
+    tickBoxes.push_back(textBox(label, layout::tickFontSize));
+  }
+  appendPlanePoints(out, mapping, panel.points, tickBoxes);
   appendAxisLabels(out, mapping, axes, axisTitles(panel.quantity, units));
   double spacing = noteSpacing;
   for (const std::string& note : pointlessNotes(panel.pointless)) {
