@@ -73,12 +73,12 @@ PanelDrawing drawPanel(const Panel& panel) {
     appendEnvelopes(out, mapping, envelopes, "envelopes-" + std::to_string(panel.pass));
   }
   double bottom = appendPrincipalValues(out, mapping, axes.normalAxisY, panel, units);
-  appendExtremeShear(out, mapping, circles.outer, panel, units);
-  std::vector<TextBox> tickBoxes;
+  std::vector<TextBox> otherLabels = {
+      appendExtremeShear(out, mapping, circles.outer, panel, units)};
   for (const PlacedText& label : tickLabels(mapping, axes)) {
-    tickBoxes.push_back(textBox(label, layout::tickFontSize));
+    otherLabels.push_back(textBox(label, layout::tickFontSize));
   }
-  appendPlanePoints(out, mapping, panel.points, tickBoxes);
+  appendPlanePoints(out, mapping, panel.points, otherLabels);
   appendAxisLabels(out, mapping, axes, axisTitles(panel.quantity, units));
   double spacing = noteSpacing;
   for (const std::string& note : pointlessNotes(panel.pointless)) {

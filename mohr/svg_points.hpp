@@ -15,7 +15,7 @@ namespace tensor3d::mohr {
 // One point per case in the given order, each labelled with its case number.
 // Points drawn on the same spot share one label ("1, 2"), which stays legible
 // where two labels would overprint each other. Labels keep clear of the
-// boxes of `keepClearOf` where they can.
+// boxes of `keepClearOf`, the picture's other labels, where they can.
 void appendPlanePoints(std::string& out, const PlotMapping& mapping,
                        std::span<const PlanePoint> points, std::span<const TextBox> keepClearOf);
 

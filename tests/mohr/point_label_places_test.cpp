@@ -1,5 +1,5 @@
 // Where the labels of the plane points go, and that in a crowded picture they
-// keep clear of the tick labels.
+// keep clear of the other labels.
 #include "mohr/point_label_places.hpp"
 
 #include <gtest/gtest.h>
@@ -83,8 +83,9 @@ TEST(MohrPointLabelPlaces, NeighbouringLabelsKeepApart) {
 
 // The points of twenty directions of the principal state (100, 30, -60),
 // spread over the sphere; 3 and 13 lie just left of the shear axis, beside
-// its number 60, and close to each other.
-TEST(MohrPointLabelPlaces, TwentyPointLabelsKeepClearOfTheTickLabels) {
+// its number 60, and close to each other; 18 lies under the extreme shear's
+// label.
+TEST(MohrPointLabelPlaces, TwentyPointLabelsKeepClearOfTheOtherLabels) {
   Panel panel = stressPanelOf({100, 30, -60});
   panel.points = {{1, -44.404f, 47.456f},  {2, -24.468f, 60.208f}, {3, -7.998f, 57.998f},
                   {4, 6.943f, 62.754f},    {5, 50.119f, 73.209f},  {6, 51.519f, 62.923f},
@@ -99,6 +100,7 @@ TEST(MohrPointLabelPlaces, TwentyPointLabelsKeepClearOfTheTickLabels) {
   ASSERT_EQ(points.size(), 20u);
   ASSERT_GT(ticks.size(), 10u);
   EXPECT_EQ(overlaps(points, ticks), 0);
+  EXPECT_EQ(overlaps(points, labelBoxes(svg, "extreme-label", layout::labelFontSize)), 0);
   EXPECT_EQ(overlapsAmong(points), 0);
 }
 
