@@ -18,8 +18,9 @@ struct Candidate {
   TextAnchor anchor;  // Start: right of the spot, End: left of it
 };
 
-// The first keeps the labels of pictures without crowding where they always
-// were; the nearer corners come before the further ones.
+// The first is the place of every label that crowds nothing, so that an
+// uncrowded picture looks as it always did; nearer corners come before
+// further ones.
 constexpr std::array<Candidate, 8> candidates = {{
     {6, false, TextAnchor::Start},
     {6, true, TextAnchor::Start},

@@ -1,5 +1,6 @@
 // Where the labels of the plane points go: beside each point, clear of the
-// tick labels and of each other where one of a few nearby spots allows.
+// picture's other labels and of each other where one of a few nearby spots
+// allows.
 #pragma once
 
 #include <span>

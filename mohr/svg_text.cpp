@@ -33,6 +33,7 @@ std::size_t visibleCharacterCount(std::string_view xmlText) {
     const auto byte = static_cast<unsigned char>(xmlText[i]);
     if (byte == '<') {
       i = xmlText.find('>', i);
+      if (i == std::string_view::npos) break;
       continue;
     }
     if (byte == '&') i = xmlText.find(';', i);
