@@ -80,6 +80,7 @@ TEST(MohrVisibleCharacterCount, CountsCharactersNotBytesReferencesOrMarkup) {
   EXPECT_EQ(visibleCharacterCount("\xF0\x9F\x98\x80"), 1u);
   EXPECT_EQ(visibleCharacterCount(""), 0u);
   EXPECT_EQ(visibleCharacterCount(symbolText({"\xCF\x84", "max"}) + " = 80"), 9u);
+  EXPECT_EQ(visibleCharacterCount("a<tspan"), 1u);  // ends, however cut
 }
 
 }  // namespace
