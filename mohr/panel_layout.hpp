@@ -29,11 +29,17 @@ inline constexpr double bottomPadding = 22;
 
 inline constexpr double labelFontSize = 12;
 inline constexpr double tickFontSize = 11;
+inline constexpr double pointLabelFontSize = 11;
 
 // Text widths are estimated, since the picture cannot measure glyphs: the
 // average advance of digits and letters in common sans-serif faces, slightly
 // generous so that estimated gaps are real gaps.
 inline constexpr double averageCharacterWidth = 0.62;
+
+// Labels hold digits, a minus sign, an exponent's letter and commas: nothing
+// rises above the digits, and only the comma drops below the baseline.
+inline constexpr double digitHeight = 0.75;
+inline constexpr double commaDepth = 0.2;
 
 inline double estimatedWidth(std::string_view xmlText, double fontSize) {
   return static_cast<double>(visibleCharacterCount(xmlText)) * fontSize * averageCharacterWidth;

@@ -77,21 +77,29 @@ void appendAxisLines(std::string& out, const PlotMapping& mapping, const Axes& a
   appendPath(out, "tick", ticks);
 }
 
-void appendAxisLabels(std::string& out, const PlotMapping& mapping, const Axes& axes,
-                      const AxisTitles& titles) {
+std::vector<PlacedText> tickLabels(const PlotMapping& mapping, const Axes& axes) {
+  std::vector<PlacedText> labels;
   const double below = axes.normalAxisY + tickLength + layout::tickFontSize;
   for (const double value : axes.normal.values) {
     const double x = mapping.x(value);
     // The label where the shear axis crosses steps aside to keep clear of it.
     const bool atShearAxis = std::abs(x - axes.shearAxisX) < 0.5;
-    appendText(out, atShearAxis ? x - tickLength : x, below,
-               atShearAxis ? "tick-label end halo" : "tick-label mid halo",
-               tickLabel(value, axes.normal));
+    labels.push_back({atShearAxis ? x - tickLength : x, below,
+                      atShearAxis ? TextAnchor::End : TextAnchor::Middle,
+                      tickLabel(value, axes.normal)});
   }
   for (const double value : axes.shear.values) {
     if (value == 0.0) continue;  // the normal axis shows zero
-    appendText(out, axes.shearAxisX - tickLength - 2, mapping.y(value) + 4, "tick-label end halo",
-               tickLabel(value, axes.shear));
+    labels.push_back({axes.shearAxisX - tickLength - 2, mapping.y(value) + 4, TextAnchor::End,
+                      tickLabel(value, axes.shear)});
+  }
+  return labels;
+}
+
+void appendAxisLabels(std::string& out, const PlotMapping& mapping, const Axes& axes,
+                      const AxisTitles& titles) {
+  for (const PlacedText& label : tickLabels(mapping, axes)) {
+    appendPlacedText(out, "tick-label", label);
   }
   const double titleX = mapping.right() + 8;
   appendText(out, titleX, axes.normalAxisY + 5, "axis-title", titles.normal);

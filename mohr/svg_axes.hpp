@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mohr/mohr_geometry.hpp"
+#include "mohr/text_box.hpp"
 
 namespace tensor3d::mohr {
 
@@ -20,6 +22,10 @@ Axes chooseAxes(const PlotMapping& mapping);
 
 // Drawn under everything else.
 void appendAxisLines(std::string& out, const PlotMapping& mapping, const Axes& axes);
+
+// The numbers along both axes, where they are drawn; their font size is
+// layout::tickFontSize.
+std::vector<PlacedText> tickLabels(const PlotMapping& mapping, const Axes& axes);
 
 struct AxisTitles {
   std::string normal;  // XML text

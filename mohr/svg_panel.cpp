@@ -19,6 +19,7 @@
 #include "mohr/svg_points.hpp"
 #include "mohr/svg_principal_values.hpp"
 #include "mohr/svg_text.hpp"
+#include "mohr/text_box.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -72,8 +73,12 @@ PanelDrawing drawPanel(const Panel& panel) {
     appendEnvelopes(out, mapping, envelopes, "envelopes-" + std::to_string(panel.pass));
   }
   double bottom = appendPrincipalValues(out, mapping, axes.normalAxisY, panel, units);
-  appendExtremeShear(out, mapping, circles.outer, panel, units);
-  appendPlanePoints(out, mapping, panel.points);
+  std::vector<TextBox> otherLabels = {
+      appendExtremeShear(out, mapping, circles.outer, panel, units)};
+  for (const PlacedText& label : tickLabels(mapping, axes)) {
+    otherLabels.push_back(textBox(label, layout::tickFontSize));
+  }
+  appendPlanePoints(out, mapping, panel.points, otherLabels);
   appendAxisLabels(out, mapping, axes, axisTitles(panel.quantity, units));
   double spacing = noteSpacing;
   for (const std::string& note : pointlessNotes(panel.pointless)) {

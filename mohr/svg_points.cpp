@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mohr/picture_texts.hpp"
+#include "mohr/point_label_places.hpp"
 #include "mohr/svg_element.hpp"
 #include "mohr/svg_number.hpp"
 #include "textio/number_fields.hpp"
@@ -16,19 +17,12 @@ namespace tensor3d::mohr {
 namespace {
 
 constexpr double pointRadius = 4;
-constexpr double labelOffset = 6;
-
-struct PointLabel {
-  double x;
-  double y;
-  std::string text;
-};
 
 }  // namespace
 
 void appendPlanePoints(std::string& out, const PlotMapping& mapping,
-                       std::span<const PlanePoint> points) {
-  std::vector<PointLabel> labels;
+                       std::span<const PlanePoint> points, std::span<const TextBox> keepClearOf) {
+  std::vector<LabelledSpot> labels;
   for (const PlanePoint& point : points) {
     const double x = mapping.x(point.normal);
     const double y = mapping.y(point.shear);
@@ -38,7 +32,7 @@ void appendPlanePoints(std::string& out, const PlotMapping& mapping,
         .attribute("cy", y)
         .attribute("r", pointRadius)
         .end();
-    auto sameSpot = std::find_if(labels.begin(), labels.end(), [&](const PointLabel& label) {
+    auto sameSpot = std::find_if(labels.begin(), labels.end(), [&](const LabelledSpot& label) {
       return std::abs(label.x - x) < 1 && std::abs(label.y - y) < 1;
     });
     if (sameSpot == labels.end()) {
@@ -48,8 +42,8 @@ void appendPlanePoints(std::string& out, const PlotMapping& mapping,
     }
     appendInteger(sameSpot->text, point.caseNumber);
   }
-  for (const PointLabel& label : labels) {
-    appendText(out, label.x + labelOffset, label.y - labelOffset, "point-label halo", label.text);
+  for (const PlacedText& label : pointLabelPlaces(labels, keepClearOf)) {
+    appendPlacedText(out, "point-label", label);
   }
 }
 

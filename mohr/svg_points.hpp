@@ -8,14 +8,16 @@
 
 #include "mohr/mohr_geometry.hpp"
 #include "mohr/mohr_model.hpp"
+#include "mohr/text_box.hpp"
 
 namespace tensor3d::mohr {
 
 // One point per case in the given order, each labelled with its case number.
 // Points drawn on the same spot share one label ("1, 2"), which stays legible
-// where two labels would overprint each other.
+// where two labels would overprint each other. Labels keep clear of the
+// boxes of `keepClearOf`, the picture's other labels, where they can.
 void appendPlanePoints(std::string& out, const PlotMapping& mapping,
-                       std::span<const PlanePoint> points);
+                       std::span<const PlanePoint> points, std::span<const TextBox> keepClearOf);
 
 // The notes naming the cases without a point, one per cause, as XML text;
 // none when all have one.

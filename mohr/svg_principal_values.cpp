@@ -72,8 +72,8 @@ double appendPrincipalValues(std::string& out, const PlotMapping& mapping, doubl
   return lowest;
 }
 
-void appendExtremeShear(std::string& out, const PlotMapping& mapping, const MohrCircle& outer,
-                        const Panel& panel, std::string_view units) {
+TextBox appendExtremeShear(std::string& out, const PlotMapping& mapping, const MohrCircle& outer,
+                           const Panel& panel, std::string_view units) {
   const double x = mapping.x(outer.centre);
   const double y = mapping.y(outer.radius);
   appendMark(out, "extreme-mark", x, y);
@@ -81,7 +81,9 @@ void appendExtremeShear(std::string& out, const PlotMapping& mapping, const Mohr
                                                                           : texts::strainExtreme);
   label += texts::equals;
   label += extremeShearDigits(panel.extremeShear);
-  appendText(out, x, y - 3 * markRadius, "extreme-label mid halo", withUnits(label, units));
+  const PlacedText placed{x, y - 3 * markRadius, TextAnchor::Middle, withUnits(label, units)};
+  appendPlacedText(out, "extreme-label", placed);
+  return textBox(placed, layout::labelFontSize);
 }
 
 }  // namespace tensor3d::mohr

@@ -6,6 +6,7 @@
 
 #include "mohr/mohr_geometry.hpp"
 #include "mohr/mohr_model.hpp"
+#include "mohr/text_box.hpp"
 
 namespace tensor3d::mohr {
 
@@ -15,8 +16,9 @@ namespace tensor3d::mohr {
 double appendPrincipalValues(std::string& out, const PlotMapping& mapping, double normalAxisY,
                              const Panel& panel, std::string_view units);
 
-// The mark at the top of the outer circle and its label above it.
-void appendExtremeShear(std::string& out, const PlotMapping& mapping, const MohrCircle& outer,
-                        const Panel& panel, std::string_view units);
+// The mark at the top of the outer circle and its label above it. Returns
+// the room the label takes.
+TextBox appendExtremeShear(std::string& out, const PlotMapping& mapping, const MohrCircle& outer,
+                           const Panel& panel, std::string_view units);
 
 }  // namespace tensor3d::mohr

@@ -41,8 +41,10 @@ void appendStyleSheet(std::string& out) {
       ".principal-label{fill:#b03a2e}\n"
       ".extreme-mark{fill:#1f5a96}\n"
       ".extreme-label{fill:#1f5a96}\n"
-      ".plane-point,.legend-point{fill:#e67e22;stroke:#7a3e06;stroke-width:0.8}\n"
-      ".point-label{font-size:11px;font-weight:bold;fill:#7a3e06}\n"
+      ".plane-point,.legend-point{fill:#e67e22;stroke:#7a3e06;stroke-width:0.8}\n";
+  out +=
+      ".point-label{" + fontSize(layout::pointLabelFontSize) + ";font-weight:bold;fill:#7a3e06}\n";
+  out +=
       ".note{font-style:italic;fill:#555}\n"
       ".table-heading{font-size:13px;font-weight:bold}\n"
       ".rule{stroke:#999;stroke-width:1}\n"

@@ -31,6 +31,11 @@ std::size_t visibleCharacterCount(std::string_view xmlText) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < xmlText.size(); ++i) {
     const auto byte = static_cast<unsigned char>(xmlText[i]);
+    if (byte == '<') {
+      i = xmlText.find('>', i);
+      if (i == std::string_view::npos) break;
+      continue;
+    }
     if (byte == '&') i = xmlText.find(';', i);
     if ((byte & 0xC0u) != 0x80u) ++count;
   }

@@ -15,7 +15,7 @@ namespace tensor3d::mohr {
 std::string xmlTextFromBytes(std::string_view bytes);
 
 // The number of characters a reader sees in XML text: a character reference
-// counts as one.
+// counts as one, markup (a subscript's <tspan>) as none.
 std::size_t visibleCharacterCount(std::string_view xmlText);
 
 }  // namespace tensor3d::mohr

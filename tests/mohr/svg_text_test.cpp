@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "mohr/svg_element.hpp"
+
 namespace tensor3d::mohr {
 namespace {
 
@@ -71,12 +73,14 @@ TEST(MohrXmlTextFromBytes, EscapesMarkupCharacters) {
   });
 }
 
-TEST(MohrVisibleCharacterCount, CountsCharactersNotBytesOrReferences) {
+TEST(MohrVisibleCharacterCount, CountsCharactersNotBytesReferencesOrMarkup) {
   EXPECT_EQ(visibleCharacterCount("MPa"), 3u);
   EXPECT_EQ(visibleCharacterCount(xmlTextFromBytes("a\xF1o")), 3u);
   EXPECT_EQ(visibleCharacterCount(xmlTextFromBytes("a&b<c")), 5u);
   EXPECT_EQ(visibleCharacterCount("\xF0\x9F\x98\x80"), 1u);
   EXPECT_EQ(visibleCharacterCount(""), 0u);
+  EXPECT_EQ(visibleCharacterCount(symbolText({"\xCF\x84", "max"}) + " = 80"), 9u);
+  EXPECT_EQ(visibleCharacterCount("a<tspan"), 1u);  // ends, however cut
 }
 
 }  // namespace
