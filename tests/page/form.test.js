@@ -71,13 +71,14 @@ const rosetteCases = [
 ];
 
 for (const {layout, typed, readings, strains} of rosetteCases) {
-  test(`the ${layout} rosette gives the in-plane tensor strains`, async () => {
+  test(`the ${layout} rosette in plane strain gives the in-plane tensor strains and nothing out of the plane`, async () => {
     const session = await openPage(shared.browser);
     const {page} = session;
     await page.click('input[name="tipo"][value="2"]');
     await page.click('#roseta summary');
     await page.select('#roseta-angulos', layout);
     for (const [gauge, value] of typed.entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+    await page.click('input[name="roseta-estado"][value="deformacion-plana"]');
     await page.click('#roseta-aplicar');
 
     const {exx, eyy, gammaXy} = strains(readings);
@@ -90,6 +91,9 @@ for (const {layout, typed, readings, strains} of rosetteCases) {
     assert.ok(close(shown.eyy, eyy), `eyy ${shown.eyy} is ${eyy}`);
     assert.ok(close(shown.exy, gammaXy / 2), `exy ${shown.exy} is half of gamma ${gammaXy}`);
     assert.strictEqual(shown.eyx, shown.exy);
+    // The example's strains out of the plane are gone.
+    const outOfPlane = await Promise.all(['#t13', '#t23', '#t31', '#t32', '#t33'].map(async (cell) => Number(await textOf(page, cell))));
+    assert.deepStrictEqual(outOfPlane, [0, 0, 0, 0, 0]);
     const text = await textOf(page, '#datos');
     assert.match(text, /^2 {4}tipo: 2 deformaciones/m);
     await assertSameAsPrograms(session, Buffer.from(text, 'latin1'));
@@ -116,6 +120,64 @@ test('a rosette on a free surface, with the problem\'s nu, gives the strain norm
   assert.match(await textOf(page, '#roseta-resultado'), /superficie libre/);
   await assertSameAsPrograms(session, Buffer.from(await textOf(page, '#datos'), 'latin1'));
   await session.context.close();
+});
+
+// Without Poisson's ratio a free surface's normal strain is unknown: the
+// rosette says so and leaves the tensor as it was, never half written.
+test('a rosette on a free surface without nu asks for it and changes nothing', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  await page.click('input[name="tipo"][value="2"]');
+  const cells = ['#t11', '#t12', '#t13', '#t22', '#t23', '#t33'];
+  const before = await Promise.all(cells.map((cell) => textOf(page, cell)));
+  await page.click('#roseta summary');
+  for (const [gauge, value] of ['6E-4', '2E-4', '-1E-4'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+  await page.click('#roseta-aplicar');
+  assert.match(await textOf(page, '#roseta-resultado'), /relación de Poisson.*El tensor no cambió/);
+  assert.deepStrictEqual(await Promise.all(cells.map((cell) => textOf(page, cell))), before);
+  await session.context.close();
+});
+
+// A rectangular rosette reading 800, 550 and -200 microstrain on steel
+// (E = 200 000, nu = 0.3, Sy = 250): by hand, on a free surface the plane
+// stress gives sigma = 171.7, 0, -0.29 and a von Mises factor of 1.45; taken
+// as plane strain the part could not shrink in z, and the factor, 1.60, is on
+// the unsafe side.
+test('the rosette\'s place decides the safety factor, as the hand formulas give it', async () => {
+  const [e0, e45, e90] = [800e-6, 550e-6, -200e-6];
+  const [E, nu] = [200000, 0.3];
+  const [exx, eyy, gxy] = [e0, e90, 2 * e45 - e0 - e90];
+  const vonMises = ([a, b, c]) => Math.sqrt(((a - b) ** 2 + (b - c) ** 2 + (c - a) ** 2) / 2);
+  const inPlane = (sx, sy, txy) => {
+    const [centre, radius] = [(sx + sy) / 2, Math.hypot((sx - sy) / 2, txy)];
+    return [centre + radius, centre - radius];
+  };
+  const shear = E / (2 * (1 + nu)) * gxy;
+  const plane = E / (1 - nu * nu);
+  const freeSurface = [...inPlane(plane * (exx + nu * eyy), plane * (eyy + nu * exx), shear), 0];
+  const lambda = E * nu / ((1 + nu) * (1 - 2 * nu));
+  const mu = E / (2 * (1 + nu));
+  const planeStrain = [...inPlane(lambda * (exx + eyy) + 2 * mu * exx, lambda * (exx + eyy) + 2 * mu * eyy, shear),
+    lambda * (exx + eyy)];
+  for (const [place, stresses] of [['superficie-libre', freeSurface], ['deformacion-plana', planeStrain]]) {
+    const session = await openPage(shared.browser);
+    const {page} = session;
+    await page.click('input[name="tipo"][value="4"]');
+    await typeInto(page, '#modulo-e', '200000');
+    await typeInto(page, '#poisson', '0,3');
+    await typeInto(page, '#fluencia', '250');
+    await page.click('#roseta summary');
+    for (const [gauge, value] of ['800E-6', '550E-6', '-200E-6'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+    await page.click(`input[name="roseta-estado"][value="${place}"]`);
+    await page.click('#roseta-aplicar');
+    await page.waitForFunction(() => document.getElementById('factor-von-mises')?.textContent.trim() !== '');
+    const factor = Number(await textOf(page, '#factor-von-mises'));
+    const wanted = 250 / vonMises(stresses);
+    assert.ok(Math.abs(factor - wanted) <= 1e-4 * wanted, `${place}: factor ${factor} is ${wanted}`);
+    await assertSameAsPrograms(session, Buffer.from(await textOf(page, '#datos'), 'latin1'), ['--fluencia', '250']);
+    await session.context.close();
+  }
+  assert.ok(250 / vonMises(freeSurface) < 1.46 && 250 / vonMises(planeStrain) > 1.59, 'the two places differ as the books say');
 });
 
 test('a yield strength with no stress at all gives no factor of safety, and says why', async () => {

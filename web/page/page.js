@@ -63,9 +63,11 @@ function withLineEnds(text) {
 }
 
 // Analyses the data file's text and shows what that gives, the form too when
-// the text was edited rather than the form (`read`; else `form` is the
-// form's problem that wrote it; `loaded`: a problem just opened). Calls
-// `done` with whether it could be shown.
+// the text was edited rather than the form (`read`). `form` is the form's
+// problem that wrote the text, when a form edit did; otherwise the form as it
+// then stands holds the text's problem (a strength changed, nothing else).
+// `loaded`: a problem just opened. Calls `done` with whether it could be
+// shown.
 function update(shownText, {read, form = null, loaded = false}, done = () => {}) {
   const text = withLineEnds(shownText);
   offerDataFile(text);
@@ -81,7 +83,7 @@ function update(shownText, {read, form = null, loaded = false}, done = () => {})
       done(false);
       return;
     }
-    state.read = {text: shownText, problem: result.problem, form: read ? formProblem() : form};
+    state.read = {text: shownText, problem: result.problem, form: form ?? formProblem()};
     showCompanion();
     rememberProblem(text);
     done(true);

@@ -202,28 +202,39 @@ function typedNumber(field) {
   return field.value.trim() === '' ? null : Number(dataFileNumber(field.value));
 }
 
-// The engine turns the readings into strains; on a free surface, given
-// Poisson's ratio (the rosette's own, or the problem's), the strain normal to
-// it too, and no shear out of the plane.
+// The engine turns the readings into strains. The rosette's place fills the
+// rest of the tensor, whatever it held: on a free surface (the default: a
+// gauge is glued on one) the strain normal to it from Poisson's ratio (the
+// rosette's own, or the problem's), which it cannot go without; in plane
+// strain none. Neither has shear out of the plane.
 function applyRosette() {
   const readings = ['roseta-a', 'roseta-b', 'roseta-c'].map((id) => typedNumber(byId(id)));
-  const poissonRatio = typedNumber(byId('roseta-poisson')) ??
-    (hasConstants(chosenKind()) ? typedNumber(byId('poisson')) : null);
+  const freeSurface = document.querySelector('input[name="roseta-estado"]:checked').value === 'superficie-libre';
+  const poissonRatio = freeSurface ? typedNumber(byId('roseta-poisson')) ??
+    (hasConstants(chosenKind()) ? typedNumber(byId('poisson')) : null) : null;
   if (readings.some((reading) => !Number.isFinite(reading)) || Number.isNaN(poissonRatio)) {
     byId('roseta-resultado').textContent = 'Escriba las tres lecturas, y ν si la da, como números.';
     return false;
   }
   const {exx, eyy, exy, gammaXy, ezz} = state.engine.rosette(byId('roseta-angulos').value, readings, poissonRatio);
+  if (freeSurface && ezz === null) {
+    byId('roseta-resultado').textContent = poissonRatio === null ?
+      'En una superficie libre, εzz depende de la relación de Poisson: escríbala aquí (o en las propiedades elásticas), o elija deformación plana. El tensor no cambió.' :
+      'La relación de Poisson debe ser menor que 1 para dar εzz en una superficie libre. El tensor no cambió.';
+    return false;
+  }
   const text = (value) => String(Number(value.toPrecision(7)));
+  zeroOutOfPlane();
   tensorCell(0, 0).value = text(exx);
   tensorCell(1, 1).value = text(eyy);
   tensorCell(0, 1).value = text(exy);
   tensorCell(1, 0).value = text(exy);
   let shown = `εxx = ${text(exx)}, εyy = ${text(eyy)}, γxy = ${text(gammaXy)}, εxy = γxy/2 = ${text(exy)}`;
-  if (ezz !== null) {
-    zeroOutOfPlane();
+  if (freeSurface) {
     tensorCell(2, 2).value = text(ezz);
     shown += `; en la superficie libre, εzz = −ν(εxx + εyy)/(1 − ν) = ${text(ezz)} y εxz = εyz = 0`;
+  } else {
+    shown += '; en deformación plana, εzz = εxz = εyz = 0';
   }
   byId('roseta-resultado').textContent = shown;
   return true;
