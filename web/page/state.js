@@ -37,6 +37,9 @@ export const state = {
   // The messages shown, as the text of their list.
   shownMessages: null,
   shownPicture: null,
+  // The picture on screen as picture-view.js keeps it: its SVG's lines and
+  // the element each line opens.
+  shownPictureLines: null,
   // The download links' offers, by link id.
   downloads: new Map(),
   // The material's strengths as typed in their fields, and the problem's
