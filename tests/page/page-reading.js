@@ -4,7 +4,10 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
+// The link's target once the page has given it one: the report's and the
+// stored problem's links get theirs when the page is idle after an update.
 async function downloadBytes(page, linkId) {
+  await page.waitForFunction((id) => document.getElementById(id).href.startsWith('blob:'), {}, linkId);
   const bytes = await page.evaluate(async (id) => {
     const response = await fetch(document.getElementById(id).href);
     return Array.from(new Uint8Array(await response.arrayBuffer()));

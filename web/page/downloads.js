@@ -1,7 +1,9 @@
 // The download links point at Blob URLs of the exact bytes. Making one costs
 // more than all the rest of an update, so a link gets its URL when it is
-// followed, not at every keystroke; only the report's link, whose target is
-// part of what the page promises, gets it at once.
+// followed, not at every keystroke; only the links whose target is part of
+// what the page promises (the report's, the stored problem's) get theirs
+// without being followed, once the page is idle: a burst of typing makes
+// one URL, not one per key.
 import {byId} from './dom.js';
 import {state} from './state.js';
 
@@ -11,20 +13,28 @@ function releaseDownload(linkId) {
   state.downloads.delete(linkId);
 }
 
+const whenIdle = globalThis.requestIdleCallback ?? ((task) => setTimeout(task, 50));
+
 function giveUrl(link, offered) {
   offered.url = URL.createObjectURL(new Blob([offered.bytes()], {type: offered.type}));
   link.href = offered.url;
 }
 
-// Offers the bytes that `bytes()` gives from the link `linkId`.
-export function offerDownload(linkId, bytes, type, {now = false} = {}) {
+// Offers the bytes that `bytes()` gives from the link `linkId`, with their
+// URL made when the link is followed, or `when` 'idle' or 'now'.
+export function offerDownload(linkId, bytes, type, {when = 'followed'} = {}) {
   releaseDownload(linkId);
   const offered = {bytes, type, url: null};
   state.downloads.set(linkId, offered);
   const link = byId(linkId);
   link.removeAttribute('aria-disabled');
-  if (now) giveUrl(link, offered);
-  else link.href = '#';
+  link.href = '#';
+  if (when === 'now') giveUrl(link, offered);
+  if (when === 'idle') {
+    whenIdle(() => {
+      if (state.downloads.get(linkId) === offered && !offered.url) giveUrl(link, offered);
+    });
+  }
 }
 
 export function withdrawDownload(linkId) {

@@ -178,7 +178,7 @@ function wirePage() {
     event.preventDefault();
     if (!offered || !state.result?.picture) return;
     const png = await pictureAsPng(state.result.picture);
-    offerDownload('descargar-png', () => png, 'image/png', {now: true});
+    offerDownload('descargar-png', () => png, 'image/png', {when: 'now'});
     byId('descargar-png').click();
   });
   byId('imprimir').addEventListener('click', () => window.print());
@@ -228,7 +228,7 @@ function openLastProblem(ready) {
   const storedFailed = () => {
     byId('problema-guardado').hidden = false;
     byId('descargar-guardado').download = storedName;
-    offerDownload('descargar-guardado', () => encodeWindows1252(stored), dataFileType, {now: true});
+    offerDownload('descargar-guardado', () => encodeWindows1252(stored), dataFileType, {when: 'idle'});
     startWithExample();
   };
   try {

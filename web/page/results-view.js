@@ -71,7 +71,7 @@ function showReport(report) {
   if (text === state.shownReport) return;
   state.shownReport = text;
   showReportText(text);
-  offerDownload('descargar-informe', () => report, 'text/plain;charset=windows-1252', {now: true});
+  offerDownload('descargar-informe', () => report, 'text/plain;charset=windows-1252', {when: 'idle'});
 }
 
 // While a result is being computed away from the page, the one shown is
