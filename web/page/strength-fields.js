@@ -74,7 +74,7 @@ export function strengthsFollowUnits(result, loaded) {
   const before = state.strengths.units;
   state.strengths.units = units;
   if (!loaded || before === null || before === units || !anyTyped()) {
-    storeStrengths();
+    if (before !== units) storeStrengths();
     return true;
   }
   for (const key of keys) state.strengths[key] = '';
