@@ -5,14 +5,18 @@
 // result; and its size. Run by bench/run-page-benchmark.sh, which builds the
 // page first.
 //
-// A keystroke's work is the input event's handlers plus the rendering of the
-// frame that shows their result: from a requestAnimationFrame callback to a
-// MessageChannel message posted in it, which runs once that frame is painted.
-// The idle wait between the handlers and that frame is left out.
+// A keystroke's work is the edit and the input event's handlers it runs,
+// plus the rendering of the frame that shows their result: from a
+// requestAnimationFrame callback to a MessageChannel message posted in it,
+// which runs once that frame is painted. The idle wait between the handlers
+// and that frame is left out. A keystroke is typed as the browser types one,
+// by its editing command over a selected digit of the tensor (120.5 and
+// 121.5 in turn); a paste of the whole text, which lays out the whole text
+// area again, is measured beside it for comparison.
 const fs = require('node:fs');
 const {launchBrowser, openPage, pagePath} = require('../tests/page/browser.js');
 
-const edits = Number(process.env.EDITS ?? 300);
+const editCount = Number(process.env.EDITS ?? 300);
 const loads = Number(process.env.LOADS ?? 30);
 
 function largestProblem(sxx) {
@@ -29,30 +33,38 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The work of `count` keystrokes with the element `inView` scrolled to the
-// top of the window.
-function keystrokes(page, inView, count) {
+// The work of `count` edits, `typed` (keystrokes) or pasted, with the
+// element `inView` scrolled to the top of the window.
+function edits(page, inView, count, typed) {
   const texts = [largestProblem('120.5'), largestProblem('121.5')];
-  return page.evaluate(async (problems, viewId, total) => {
-    document.getElementById(viewId).scrollIntoView({block: 'start'});
+  return page.evaluate(async (problems, viewId, total, typing) => {
     const area = document.getElementById('datos');
+    area.focus({preventScroll: true});
+    document.getElementById(viewId).scrollIntoView({block: 'start'});
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => {
       const start = performance.now();
       const channel = new MessageChannel();
       channel.port1.onmessage = () => resolve(performance.now() - start);
       channel.port2.postMessage(null);
     }));
+    if (area.value !== problems[0]) {
+      area.value = problems[0];
+      area.dispatchEvent(new Event('input', {bubbles: true}));
+    }
+    const digit = problems[0].indexOf('120.5') + 2;
     await frame();
     const times = [];
     for (let edit = 0; edit < total; edit++) {
-      area.value = problems[edit % 2];
+      if (typing) area.setSelectionRange(digit, digit + 1);
+      else area.value = problems[(edit + 1) % 2];
       const start = performance.now();
-      area.dispatchEvent(new Event('input', {bubbles: true}));
+      if (typing) document.execCommand('insertText', false, edit % 2 ? '0' : '1');
+      else area.dispatchEvent(new Event('input', {bubbles: true}));
       const handlers = performance.now() - start;
       times.push({handlers, frame: await frame()});
     }
     return times;
-  }, texts, inView, count);
+  }, texts, inView, count, typed);
 }
 
 async function loadToFirstResult(browser) {
@@ -70,15 +82,19 @@ async function loadToFirstResult(browser) {
   const browser = await launchBrowser();
   try {
     const session = await openPage(browser);
-    const views = {};
-    for (const [name, id] of [['report', 'informe'], ['picture', 'diagrama']]) {
-      await keystrokes(session.page, id, 30);
-      const times = await keystrokes(session.page, id, edits);
-      views[name] = {
-        total: median(times.map(({handlers, frame}) => handlers + frame)),
-        handlers: median(times.map(({handlers}) => handlers)),
-        frame: median(times.map(({frame}) => frame)),
-      };
+    const views = [];
+    for (const typed of [true, false]) {
+      for (const [name, id] of [['report', 'informe'], ['picture', 'diagrama']]) {
+        await edits(session.page, id, 30, typed);
+        const times = await edits(session.page, id, editCount, typed);
+        views.push({
+          typed,
+          name,
+          total: median(times.map(({handlers, frame}) => handlers + frame)),
+          handlers: median(times.map(({handlers}) => handlers)),
+          frame: median(times.map(({frame}) => frame)),
+        });
+      }
     }
     await session.context.close();
     const loadTimes = await loadToFirstResult(browser);
@@ -86,9 +102,11 @@ async function loadToFirstResult(browser) {
     const line = (what, value, goal, unit) =>
       console.log(`${what}: ${value.toFixed(unit === 'KB' ? 0 : 2)} ${unit} (goal: at most ${goal} ${unit}; ${value <= goal ? 'met' : 'NOT met'})`);
     console.log(`${pagePath}`);
-    for (const [name, {total, handlers, frame}] of Object.entries(views)) {
-      line(`main-thread work per keystroke, largest problem, ${name} in view, median of ${edits}`, total, 8, 'ms');
-      console.log(`  of which handlers ${handlers.toFixed(2)} ms (median), frame ${frame.toFixed(2)} ms (median)`);
+    for (const {typed, name, total, handlers, frame} of views) {
+      const what = `largest problem, ${name} in view, median of ${editCount}`;
+      if (typed) line(`main-thread work per keystroke, ${what}`, total, 8, 'ms');
+      else console.log(`main-thread work per paste of the whole text (no goal), ${what}: ${total.toFixed(2)} ms`);
+      console.log(`  of which edit and handlers ${handlers.toFixed(2)} ms (median), frame ${frame.toFixed(2)} ms (median)`);
     }
     line(`page load from file:// to first result, median of ${loads}`, median(loadTimes), 300, 'ms');
     line('size of tensor3d.html', size / 1000, 250, 'KB');

@@ -3,8 +3,8 @@
 # takes (kind 3, 20 directions given in both frames, two passes) side by side
 # with io_floor.c, a C program that only reads the same data file and writes
 # the report's number of bytes through stdio. Prints the median times and
-# their ratio (the target: at most 1.15), the instruction count of one run of
-# each (callgrind, total Ir; the target for tensor3d: at most 1.0 M) and the
+# their ratio (the target: at most 1.0), the instruction count of one run of
+# each (callgrind, total Ir; the target for tensor3d: under 800 000) and the
 # peak memory (maximum resident set size) of a run on that problem and of one
 # whose data file holds a 100 MB record of blanks, which a run passes over in
 # the same memory.
@@ -79,11 +79,11 @@ awk -F, '
       mean["tensor3d"] * 1e6
     printf "%-9s median %7.1f us, mean %7.1f us\n", "io_floor", median["io_floor"] * 1e6,
       mean["io_floor"] * 1e6
-    printf "ratio of the medians tensor3d / io_floor: %.2f (target: at most 1.15)\n",
+    printf "ratio of the medians tensor3d / io_floor: %.2f (target: at most 1.0)\n",
       median["tensor3d"] / median["io_floor"]
   }' times.csv
 
-echo "== callgrind: instructions of one run (total Ir; target for tensor3d: at most 1000000)"
+echo "== callgrind: instructions of one run (total Ir; target for tensor3d: under 800000)"
 valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=tensor3d.callgrind \
   "$program" <answers >/dev/null 2>valgrind-tensor3d.txt
 valgrind --tool=callgrind --dump-instr=no --callgrind-out-file=io_floor.callgrind \
