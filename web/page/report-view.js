@@ -1,25 +1,39 @@
 // The report on screen: blocks of lines, each laid out by the browser only
 // while it is on screen (page.css), and rewritten only when one of its lines
 // changed, so that a keystroke costs the lines it changes, not the report.
-import {byId, setText} from './dom.js';
+import {byId} from './dom.js';
+import {state} from './state.js';
 
 const linesPerBlock = 32;
 
+// `text` cut after every linesPerBlock-th line end.
+function blocksOf(text) {
+  const blocks = [];
+  for (let start = 0; start < text.length;) {
+    let end = start;
+    for (let line = 0; line < linesPerBlock && end < text.length; line++) {
+      const lineEnd = text.indexOf('\n', end);
+      end = lineEnd === -1 ? text.length : lineEnd + 1;
+    }
+    blocks.push(text.slice(start, end));
+    start = end;
+  }
+  return blocks;
+}
+
 export function showReportText(text) {
   const holder = byId('informe');
-  const lines = text === '' ? [] : text.split(/(?<=\n)/);
-  const blocks = [...holder.children];
-  const count = Math.ceil(lines.length / linesPerBlock);
-  for (let index = 0; index < count; index++) {
-    const blockText = lines.slice(index * linesPerBlock, (index + 1) * linesPerBlock).join('');
-    const block = blocks[index];
-    if (!block) {
+  const blocks = blocksOf(text);
+  const shown = state.shownReportBlocks;
+  blocks.forEach((blockText, index) => {
+    if (index >= shown.length) {
       const added = document.createElement('span');
       added.textContent = blockText;
       holder.append(added);
-    } else {
-      setText(block, blockText);
+    } else if (shown[index] !== blockText) {
+      holder.children[index].textContent = blockText;
     }
-  }
-  blocks.slice(count).forEach((block) => block.remove());
+  });
+  while (holder.children.length > blocks.length) holder.lastElementChild.remove();
+  state.shownReportBlocks = blocks;
 }

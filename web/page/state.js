@@ -34,6 +34,8 @@ export const state = {
   // The last result shown, and the report text and picture shown from it.
   result: null,
   shownReport: null,
+  // The report's blocks of lines as report-view.js last wrote them.
+  shownReportBlocks: [],
   // The messages shown, as the text of their list.
   shownMessages: null,
   shownPicture: null,
