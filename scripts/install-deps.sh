@@ -26,10 +26,10 @@ set -euo pipefail
 # checks run lintian, man, the Windows programs under wine and the arm64
 # package's under qemu-aarch64, and python3 sorts the ZIP; the HTML manual
 # comes from cmark-gfm. The
-# WebAssembly build needs emscripten and node, and esbuild for the page it
-# builds too; its checks compare with the native build, check pictures as the
+# WebAssembly build needs emscripten and node, and esbuild and zopfli for the
+# page it builds too; its checks compare with the native build, check pictures as the
 # picture's own cases do and lint the sources that only that build compiles.
-# The packages carry the page, which emscripten and esbuild build. The page's
+# The packages carry the page, which emscripten, esbuild and zopfli build. The page's
 # tests build the page likewise, run the native programs, node with npm for the
 # pinned browser driver, and the browser. The file-system situations run a
 # person without rights through setpriv (util-linux), natively and under node.
@@ -39,9 +39,9 @@ declare -A modes=(
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
   [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
-  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild python3"
-  [web]="cmake g++ make libgtest-dev emscripten esbuild nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux"
-  [page]="cmake g++ make libgtest-dev emscripten esbuild nodejs chromium"
+  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3"
+  [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux"
+  [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium"
 )
 
 if [[ $# -eq 0 ]]; then

@@ -5,7 +5,8 @@
 # those scripts, by their hashes.
 # Inputs: PAGE_DIR (this folder), ENGINE (tensor3d-page-engine.js, its
 # WebAssembly beside it), EXAMPLES_DIR,
-# VERSION, ESBUILD, NODE (to hash the scripts), OUTPUT.
+# VERSION, ESBUILD, ZOPFLI, NODE (to hash the scripts and write base64),
+# OUTPUT.
 
 # Inlined text must not end the element that holds it.
 function(check_inline_text text element what)
@@ -53,11 +54,13 @@ execute_process(
   COMMAND ${ESBUILD} ${ENGINE} --minify --charset=utf8 --legal-comments=none --log-level=warning
   OUTPUT_VARIABLE engine COMMAND_ERROR_IS_FATAL ANY)
 check_inline_text("${engine}" script ${ENGINE})
-# Its WebAssembly, gzip-compressed (the page expands it: engine-start.js) and
-# in base64, which holds no "<".
+# Its WebAssembly, gzip-compressed (the page expands it: engine-start.js) by
+# zopfli, whose gzip stream is about 5% smaller than zlib's best, and in
+# base64, which holds no "<".
 string(REGEX REPLACE "\\.js$" ".wasm" engine_wasm "${ENGINE}")
 execute_process(
-  COMMAND ${NODE} -e "process.stdout.write(require('zlib').gzipSync(require('fs').readFileSync(process.argv[1]), {level: 9}).toString('base64'))" ${engine_wasm}
+  COMMAND ${ZOPFLI} --gzip -c ${engine_wasm}
+  COMMAND ${NODE} -e "const parts = []; process.stdin.on('data', (part) => parts.push(part)); process.stdin.on('end', () => process.stdout.write(Buffer.concat(parts).toString('base64')))"
   OUTPUT_VARIABLE engine_binary COMMAND_ERROR_IS_FATAL ANY)
 script_hash("${engine}" engine_hash)
 script_hash("${script}" script_hash)
