@@ -54,10 +54,15 @@ function showKindLabels() {
   setFlag(byId('roseta'), 'hidden', !strain);
 }
 
+// An item's labels are written again only when its number or frame changed
+// (`data-rotulo`): the form is refilled at every keystroke.
 function numberDirections() {
   directionItems().forEach((item, index) => {
     const number = index + 1;
-    const axes = axisNames[item.querySelector('select').value] ?? axisNames.G;
+    const frame = item.querySelector('select').value;
+    if (item.dataset.rotulo === `${number} ${frame}`) return;
+    item.dataset.rotulo = `${number} ${frame}`;
+    const axes = axisNames[frame] ?? axisNames.G;
     setText(item.querySelector('.marco'), `Dirección ${number}: marco`);
     item.querySelectorAll('.componente').forEach((label, axis) => {
       setText(label.firstChild, `Dirección ${number}, componente `);
@@ -171,10 +176,13 @@ export function checkNumberFields() {
 // program could not read.
 export function markInvalidFields(failure) {
   const invalid = new Set([...checkNumberFields(), ...(failure ? itemFields(failure) : [])]);
-  for (const field of document.querySelectorAll('#formulario input:not(#resistencias *), #formulario select')) {
-    if (invalid.has(field)) field.setAttribute('aria-invalid', 'true');
-    else if (field.hasAttribute('aria-invalid')) field.removeAttribute('aria-invalid');
+  for (const field of state.invalidFields) {
+    if (!invalid.has(field)) field.removeAttribute('aria-invalid');
   }
+  for (const field of invalid) {
+    if (!field.hasAttribute('aria-invalid')) field.setAttribute('aria-invalid', 'true');
+  }
+  state.invalidFields = invalid;
 }
 
 // Fills the symmetric component of an off-diagonal one as it is typed.

@@ -47,6 +47,9 @@ export const state = {
   // The material's strengths as typed in their fields, and the problem's
   // units they were typed in (null: none known yet).
   strengths: {yield: '', tension: '', compression: '', cohesion: '', friction: '', units: null},
+  // The form's fields marked as holding what cannot be read (the strengths'
+  // fields are marked apart).
+  invalidFields: new Set(),
   // The ids given to the form's direction fields so far.
   directionIds: 0,
   // The rotation of the tensor last shown in the section `giro`.
