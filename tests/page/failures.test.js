@@ -154,7 +154,8 @@ test('a 10 MB paste is analysed aside: typing after it stays responsive, and the
   const typed = `Eje 7: ${pasted}`;
   assert.strictEqual((await textOf(page, '#datos')).length, typed.length);
   await assertReportOf(page, typed, 'the report of the text as last typed');
-  assert.match(await textOf(page, '#aviso-guardado'), /almacenamiento de este navegador está lleno/);
+  // The problem is stored once the page is idle.
+  await page.waitForFunction(() => /almacenamiento de este navegador está lleno/.test(document.getElementById('aviso-guardado').textContent));
   // Typed in a field while the worker is still busy with the paste: the
   // worker's result comes last and is not shown.
   await pasteDataFile(page, pasted);

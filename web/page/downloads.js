@@ -5,6 +5,7 @@
 // without being followed, once the page is idle: a burst of typing makes
 // one URL, not one per key.
 import {byId} from './dom.js';
+import {whenIdle} from './idle.js';
 import {state} from './state.js';
 
 function releaseDownload(linkId) {
@@ -12,8 +13,6 @@ function releaseDownload(linkId) {
   if (offered?.url) URL.revokeObjectURL(offered.url);
   state.downloads.delete(linkId);
 }
-
-const whenIdle = globalThis.requestIdleCallback ?? ((task) => setTimeout(task, 50));
 
 function giveUrl(link, offered) {
   offered.url = URL.createObjectURL(new Blob([offered.bytes()], {type: offered.type}));

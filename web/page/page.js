@@ -8,6 +8,7 @@ import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
+import {whenIdle} from './idle.js';
 import {
   checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
 } from './problem-form.js';
@@ -24,10 +25,21 @@ import {decodeDataFile, encodeWindows1252} from './windows1252.js';
 const firstExample = 'esfuerzos.txt';
 const dataFileType = 'text/plain;charset=windows-1252';
 
-function rememberProblem(text) {
-  const kept = remember(storageKeys.text, text) && remember(storageKeys.name, state.fileName);
+function storeProblem() {
+  if (!state.unstored) return;
+  const {text, name} = state.unstored;
+  state.unstored = null;
+  const kept = remember(storageKeys.text, text) && remember(storageKeys.name, name);
   setText(byId('aviso-guardado'), kept ? '' :
     'El almacenamiento de este navegador está lleno: el problema no quedó guardado y no volverá a aparecer al recargar la página. Descargue el archivo de datos para conservarlo.');
+}
+
+// Storing costs a keystroke a quarter of a millisecond: the problem is
+// stored once the page is idle after a burst of typing, and at once when
+// the page is hidden or left.
+function rememberProblem(text) {
+  if (!state.unstored) whenIdle(storeProblem);
+  state.unstored = {text, name: state.fileName};
 }
 
 // Shows an analysis; what went wrong if it could not. A problem just loaded
@@ -192,6 +204,10 @@ function wirePage() {
   });
   wireShareLink();
   wireBatchPart();
+  window.addEventListener('pagehide', storeProblem);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') storeProblem();
+  });
 }
 
 

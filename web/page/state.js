@@ -42,6 +42,9 @@ export const state = {
   // The picture on screen as picture-view.js keeps it: its SVG's lines and
   // the element each line opens.
   shownPictureLines: null,
+  // The problem to store once the page is idle, {text, name}; null when
+  // the stored one is the last shown.
+  unstored: null,
   // The download links' offers, by link id.
   downloads: new Map(),
   // The material's strengths as typed in their fields, and the problem's
