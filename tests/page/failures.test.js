@@ -102,6 +102,9 @@ test('a stored problem that cannot be shown gives way to the first example, and 
   const session = await openPageWithFailingEngine(shared.browser);
   const {page} = session;
   const stored = `${forcedFailure} ñ\n${firstExample}`;
+  // The page stores the example it opened with once idle, or as it unloads:
+  // that is awaited, so that the problem written here is the one kept.
+  await page.waitForFunction(() => localStorage.getItem('tensor3d.datos') !== null);
   await page.evaluate((text) => {
     localStorage.setItem('tensor3d.datos', text);
     localStorage.setItem('tensor3d.nombre', 'placa.txt');
