@@ -11,6 +11,7 @@
 #   --package  scripts/package.sh and scripts/test-packages.sh
 #   --web      scripts/test-web.sh
 #   --page     scripts/test-page.sh
+#   --python   scripts/test-python.sh
 set -euo pipefail
 
 # The end-to-end cases of the picture program check each picture with xmllint,
@@ -33,6 +34,10 @@ set -euo pipefail
 # tests build the page likewise, run the native programs, node with npm for the
 # pinned browser driver, and the browser. The file-system situations run a
 # person without rights through setpriv (util-linux), natively and under node.
+# The Python module is built by Debian's pip and setuptools against pybind11
+# and numpy, in a virtual environment (python3-venv) that sees the system's
+# packages; its tests run pytest, pandas and a local Dask cluster, and compare
+# with the batch program, which cmake and g++ build.
 declare -A modes=(
   [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
@@ -42,6 +47,7 @@ declare -A modes=(
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3"
   [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux"
   [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium"
+  [python]="cmake g++ make python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy python3-pandas python3-pytest python3-dask python3-distributed"
 )
 
 if [[ $# -eq 0 ]]; then
