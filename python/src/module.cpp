@@ -15,6 +15,7 @@
 #include "batch/table_fields.hpp"
 #include "batch/table_run.hpp"
 #include "batch_command/batch_options.hpp"
+#include "batch_command/table_preparation.hpp"
 #include "python/src/array_analysis.hpp"
 #include "python/src/table_files.hpp"
 
@@ -40,10 +41,12 @@ unsigned threadsOf(const lote::BatchOptions& options) {
   return options.threads > 0 ? options.threads : batch::availableThreads();
 }
 
+// names[first], ..., names[last - 1].
 template <std::size_t N>
-py::list namesOf(const std::array<std::string_view, N>& names, std::size_t first = 0) {
+py::list namesOf(const std::array<std::string_view, N>& names, std::size_t first = 0,
+                 std::size_t last = N) {
   py::list list;
-  for (std::size_t k = first; k < N; ++k) list.append(py::str(names[k].data(), names[k].size()));
+  for (std::size_t k = first; k < last; ++k) list.append(py::str(names[k].data(), names[k].size()));
   return list;
 }
 
@@ -90,10 +93,14 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
   py::dict out;
   out["valores"] = values;
   if (options.directions) out["direcciones"] = directions;
+  const bool stress = options.kind == batch::TensorKind::stress;
+  out["nombres_valores"] = stress ? namesOf(batch::names::stressResults, 0, 3)
+                                  : namesOf(batch::names::strainResults, 0, 3);
+  out["nombres_direcciones"] = namesOf(batch::names::directions);
+  out["nombre_criterio"] = py::str(std::string(batch::names::governing));
   out["medidas"] = measureValues;
-  out["nombres_medidas"] = options.kind == batch::TensorKind::stress
-                               ? namesOf(batch::names::stressResults, 3)
-                               : namesOf(batch::names::strainResults, 3);
+  out["nombres_medidas"] = stress ? namesOf(batch::names::stressResults, 3)
+                                  : namesOf(batch::names::strainResults, 3);
   out["factores"] = factors;
   py::list criterionNames;
   py::list factorNames;
@@ -163,12 +170,31 @@ py::object analyseTable(const std::vector<std::string>& arguments, int input,
   return out;
 }
 
-// The length of a table's first row with its line end: where a results
-// table's header ends.
-std::size_t firstRowLength(const py::bytes& table) {
+// Where the components and the identifier stand among `header`'s names,
+// found as the program finds them in a table's header.
+py::object findColumns(const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& header) {
+  const auto parsed = optionsOf(arguments);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return failure("opcion", -1, *problem);
+  const auto& options = std::get<lote::BatchOptions>(parsed);
+  const std::vector<std::string_view> names(header.begin(), header.end());
+  const auto columns = batch::findColumns(names, {options.kind, options.idName});
+  if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
+    return failure("tabla", -1, lote::missingColumnsText(*missing));
+  }
+  const auto& plan = std::get<batch::ColumnPlan>(columns);
+  return py::make_tuple(std::vector<std::size_t>(plan.components.begin(), plan.components.end()),
+                        plan.id ? py::object(py::int_(*plan.id)) : py::none());
+}
+
+// The length of a table's first row with its line feed: where a results
+// table's header ends; nothing while no line feed outside quotes ends it.
+std::optional<std::size_t> firstRowLength(const py::bytes& table) {
   const std::string_view bytes(table);
-  const char* const end = batch::rowEnd(bytes.data(), bytes.data() + bytes.size());
-  return static_cast<std::size_t>(end - bytes.data()) + (end == bytes.data() + bytes.size() ? 0 : 1);
+  const char* const last = bytes.data() + bytes.size();
+  const char* const end = batch::rowEnd(bytes.data(), last);
+  if (end == last) return std::nullopt;
+  return static_cast<std::size_t>(end - bytes.data()) + 1;
 }
 
 }  // namespace
@@ -181,6 +207,7 @@ PYBIND11_MODULE(_nucleo, module) {
   module.def("leer_tabla", &readTable, py::arg("argumentos"), py::arg("entrada"));
   module.def("analizar_tabla", &analyseTable, py::arg("argumentos"), py::arg("entrada"),
              py::arg("salida"));
+  module.def("columnas", &findColumns, py::arg("argumentos"), py::arg("encabezado"));
   module.def("largo_primera_fila", &firstRowLength, py::arg("tabla"));
   module.def("hilos_del_equipo", &tensor3d::batch::availableThreads);
 }

@@ -16,6 +16,7 @@ programa rechaza se rechaza aqui con el mismo mensaje.
 
 from __future__ import annotations
 
+import numbers
 import os
 from typing import Any, NamedTuple, Optional, Union
 
@@ -25,7 +26,7 @@ from . import _nucleo
 
 __all__ = [
     "ErrorTensor", "ErrorOpcion", "ErrorTabla", "Tabla",
-    "analyse", "principal_values", "von_mises", "tresca", "max_shear",
+    "analyse", "result_columns", "component_columns", "principal_values", "von_mises", "tresca", "max_shear",
     "equivalent_strain", "max_shear_strain", "safety_factors",
     "read_table", "analyse_table", "COMPONENTES",
 ]
@@ -80,9 +81,13 @@ def _raise(falla: tuple) -> None:
 
 
 def _numero(valor: Any) -> str:
-    # A float's repr reads back as the same double; a text goes as written,
-    # so that the program's reader judges it.
-    return valor if isinstance(valor, str) else repr(float(valor))
+    # A whole number as written, a float's repr, which reads back as the same
+    # double; a text goes as written, so that the program's reader judges it.
+    if isinstance(valor, str):
+        return valor
+    if isinstance(valor, numbers.Integral):
+        return str(int(valor))
+    return repr(float(valor))
 
 
 # The options that are flags, and those with a value.
@@ -122,6 +127,21 @@ def _tensores(a: Any) -> tuple[np.ndarray, tuple[int, ...]]:
     raise ValueError(f"se esperaba un arreglo de forma (..., 3, 3) o (..., 6), no {arreglo.shape}")
 
 
+def _analizar(a: Any, opciones: dict[str, Any]) -> tuple[dict[str, Any], tuple[int, ...]]:
+    filas, forma = _tensores(a)
+    resultado = _nucleo.analizar(filas, _argumentos(opciones))
+    if isinstance(resultado, tuple):
+        _raise(resultado)
+    return resultado, forma
+
+
+def _criterios(resultado: dict[str, Any]) -> np.ndarray:
+    # The governing criterion's place among those given; -1 (the last name
+    # here) where no factor has a value.
+    nombres = np.array(resultado["criterios"] + [""])
+    return nombres[resultado["criterio"]]
+
+
 def analyse(a: Any, **opciones: Any) -> dict[str, np.ndarray]:
     """Todo lo que tensor3d-lote escribe de cada tensor, por nombre de columna.
 
@@ -133,10 +153,7 @@ def analyse(a: Any, **opciones: Any) -> dict[str, np.ndarray]:
     (``"n_von_mises"``...; NaN donde no hay factor) y ``"criterio"``, el
     nombre del criterio que gobierna ("" si ninguno).
     """
-    filas, forma = _tensores(a)
-    resultado = _nucleo.analizar(filas, _argumentos(opciones))
-    if isinstance(resultado, tuple):
-        _raise(resultado)
+    resultado, forma = _analizar(a, opciones)
     salida: dict[str, np.ndarray] = {"valores": resultado["valores"].reshape(forma + (3,))}
     if "direcciones" in resultado:
         salida["direcciones"] = resultado["direcciones"].reshape(forma + (3, 3))
@@ -145,11 +162,46 @@ def analyse(a: Any, **opciones: Any) -> dict[str, np.ndarray]:
     for k, nombre in enumerate(resultado["nombres_factores"]):
         salida[nombre] = resultado["factores"][:, k].reshape(forma)
     if resultado["criterios"]:
-        # The governing criterion's place among those given; -1 (the last
-        # name here) where no factor has a value.
-        nombres = np.array(resultado["criterios"] + [""])
-        salida["criterio"] = nombres[resultado["criterio"]].reshape(forma)
+        salida["criterio"] = _criterios(resultado).reshape(forma)
     return salida
+
+
+def result_columns(a: Any, **opciones: Any) -> dict[str, np.ndarray]:
+    """Las columnas de resultados de tensor3d-lote, con sus nombres y en su
+    orden (``s1``... ``tresca``, los factores, ``criterio``, ``n1x``...
+    ``n3z``), una fila por tensor: las dimensiones de lote aplanadas.
+    Las opciones son las de :func:`analyse`.
+    """
+    resultado, _ = _analizar(a, opciones)
+    columnas: dict[str, np.ndarray] = {}
+    for k, nombre in enumerate(resultado["nombres_valores"]):
+        columnas[nombre] = resultado["valores"][:, k]
+    for k, nombre in enumerate(resultado["nombres_medidas"]):
+        columnas[nombre] = resultado["medidas"][:, k]
+    for k, nombre in enumerate(resultado["nombres_factores"]):
+        columnas[nombre] = resultado["factores"][:, k]
+    if resultado["criterios"]:
+        columnas[resultado["nombre_criterio"]] = _criterios(resultado)
+    if "direcciones" in resultado:
+        direcciones = resultado["direcciones"].reshape(-1, 9)
+        for k, nombre in enumerate(resultado["nombres_direcciones"]):
+            columnas[nombre] = direcciones[:, k]
+    return columnas
+
+
+def component_columns(nombres: list[str], *, deformaciones: bool = False,
+                      id: Optional[str] = None) -> tuple[list[int], Optional[int]]:
+    """Donde estan, entre los ``nombres`` de unas columnas, las componentes
+    xx, yy, zz, xy, yz, xz y el identificador, buscados como tensor3d-lote
+    los busca en el encabezado de una tabla (sin distinguir mayusculas;
+    ``sxx``... o ``s11``...; ``exx``... o ``e11``... con deformaciones).
+    """
+    resultado = _nucleo.columnas(_argumentos(dict(deformaciones=deformaciones, id=id)),
+                                 [str(nombre) for nombre in nombres])
+    if len(resultado) == 3:
+        _raise(resultado)
+    componentes, identificador = resultado
+    return list(componentes), identificador
 
 
 def principal_values(a: Any, *, directions: bool = False, deformaciones: bool = False,
