@@ -48,6 +48,11 @@ extension = Pybind11Extension(
     include_dirs=[str(ROOT)],
     extra_compile_args=flags,
     extra_objects=[str(BUILD / name) for name in LIBRARIES],
+    # Built again whenever a library or a header it reads changes.
+    depends=[str(BUILD / name) for name in LIBRARIES]
+    + sorted(str(header) for folder in ("python/src", "batch", "batch_numerics", "criteria",
+                                        "batch_command", "strength_input")
+             for header in (ROOT / folder).glob("*.hpp")),
     extra_link_args=["-pthread"],
     cxx_std=20,
 )

@@ -50,8 +50,11 @@ py::list namesOf(const std::array<std::string_view, N>& names, std::size_t first
   return list;
 }
 
+// `names`: what a refusal calls the six components; empty: the first naming
+// of a table's header.
 py::object analyse(const py::array_t<double, py::array::c_style>& data,
-                   const std::vector<std::string>& arguments) {
+                   const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& names) {
   const auto parsed = optionsOf(arguments);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return failure("opcion", -1, *problem);
   const auto& options = std::get<lote::BatchOptions>(parsed);
@@ -85,10 +88,13 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
     refused = analyseRows(rows, settings, criteria, results, threadsOf(options));
   }
   if (refused) {
-    const auto& names = options.kind == batch::TensorKind::stress ? batch::names::stressComponents[0]
-                                                                  : batch::names::strainComponents[0];
+    const auto& header = options.kind == batch::TensorKind::stress
+                             ? batch::names::stressComponents[0]
+                             : batch::names::strainComponents[0];
+    const std::string name = names.size() == 6 ? names[refused->component]
+                                               : std::string(header[refused->component]);
     return failure("tensor", static_cast<std::int64_t>(refused->index),
-                   std::string(names[refused->component]) + std::string(batch::texts::notFinite));
+                   name + std::string(batch::texts::notFinite));
   }
   py::dict out;
   out["valores"] = values;
@@ -203,7 +209,8 @@ std::optional<std::size_t> firstRowLength(const py::bytes& table) {
 PYBIND11_MODULE(_nucleo, module) {
   using namespace tensor3d::python;
   module.doc() = "El analisis de tensor3d-lote para arreglos y tablas (uso interno de tensor3d).";
-  module.def("analizar", &analyse, py::arg("datos"), py::arg("argumentos"));
+  module.def("analizar", &analyse, py::arg("datos"), py::arg("argumentos"),
+             py::arg("nombres") = std::vector<std::string>{});
   module.def("leer_tabla", &readTable, py::arg("argumentos"), py::arg("entrada"));
   module.def("analizar_tabla", &analyseTable, py::arg("argumentos"), py::arg("entrada"),
              py::arg("salida"));

@@ -18,7 +18,7 @@ from __future__ import annotations
 
 import numbers
 import os
-from typing import Any, NamedTuple, Optional, Union
+from typing import Any, NamedTuple, Optional, Sequence, Union
 
 import numpy as np
 
@@ -46,10 +46,14 @@ class ErrorTensor(ValueError):
     ``mensaje`` el texto del programa, p. ej. ``"sxy: no es finito"``.
     """
 
-    def __init__(self, indice: int, mensaje: str) -> None:
+    def __init__(self, indice: Any, mensaje: str) -> None:
         super().__init__(f"tensor {indice}: {mensaje}")
         self.indice = indice
         self.mensaje = mensaje
+
+    def __reduce__(self) -> tuple:
+        # Rebuilt whole where it arrives, e.g. from a Dask worker.
+        return (ErrorTensor, (self.indice, self.mensaje))
 
 
 class ErrorOpcion(ValueError):
@@ -127,9 +131,10 @@ def _tensores(a: Any) -> tuple[np.ndarray, tuple[int, ...]]:
     raise ValueError(f"se esperaba un arreglo de forma (..., 3, 3) o (..., 6), no {arreglo.shape}")
 
 
-def _analizar(a: Any, opciones: dict[str, Any]) -> tuple[dict[str, Any], tuple[int, ...]]:
+def _analizar(a: Any, opciones: dict[str, Any],
+              nombres: Sequence[str] = ()) -> tuple[dict[str, Any], tuple[int, ...]]:
     filas, forma = _tensores(a)
-    resultado = _nucleo.analizar(filas, _argumentos(opciones))
+    resultado = _nucleo.analizar(filas, _argumentos(opciones), [str(n) for n in nombres])
     if isinstance(resultado, tuple):
         _raise(resultado)
     return resultado, forma
@@ -166,13 +171,16 @@ def analyse(a: Any, **opciones: Any) -> dict[str, np.ndarray]:
     return salida
 
 
-def result_columns(a: Any, **opciones: Any) -> dict[str, np.ndarray]:
+def result_columns(a: Any, *, componentes: Sequence[str] = (),
+                   **opciones: Any) -> dict[str, np.ndarray]:
     """Las columnas de resultados de tensor3d-lote, con sus nombres y en su
     orden (``s1``... ``tresca``, los factores, ``criterio``, ``n1x``...
     ``n3z``), una fila por tensor: las dimensiones de lote aplanadas.
-    Las opciones son las de :func:`analyse`.
+    Las opciones son las de :func:`analyse`; ``componentes``, los seis
+    nombres con que un :class:`ErrorTensor` nombra las componentes (por
+    omision ``sxx``... o ``exx``...).
     """
-    resultado, _ = _analizar(a, opciones)
+    resultado, _ = _analizar(a, opciones, componentes)
     columnas: dict[str, np.ndarray] = {}
     for k, nombre in enumerate(resultado["nombres_valores"]):
         columnas[nombre] = resultado["valores"][:, k]

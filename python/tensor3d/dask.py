@@ -57,7 +57,8 @@ def analyse_dataframe(df: Any, **opciones: Any) -> Any:
     (``sxx``... o ``s11``...; con ``deformaciones=True``, ``exx``...),
     particion por particion, con el indice del DataFrame. Una fila con una
     componente no finita detiene el calculo con :class:`tensor3d.ErrorTensor`,
-    cuyo ``indice`` es la etiqueta de esa fila.
+    cuyo ``indice`` es la etiqueta de esa fila y cuyo mensaje nombra la
+    columna.
     """
     import pandas as pd
 
@@ -68,7 +69,7 @@ def analyse_dataframe(df: Any, **opciones: Any) -> Any:
     def particion(parte: pd.DataFrame) -> pd.DataFrame:
         componentes = parte[nombres].to_numpy(dtype=np.float64)
         try:
-            columnas = tensor3d.result_columns(componentes, **opciones)
+            columnas = tensor3d.result_columns(componentes, componentes=nombres, **opciones)
         except tensor3d.ErrorTensor as error:
             raise tensor3d.ErrorTensor(parte.index[error.indice], error.mensaje) from None
         return pd.DataFrame(columnas, index=parte.index)
