@@ -216,5 +216,4 @@ PYBIND11_MODULE(_nucleo, module) {
              py::arg("salida"));
   module.def("columnas", &findColumns, py::arg("argumentos"), py::arg("encabezado"));
   module.def("largo_primera_fila", &firstRowLength, py::arg("tabla"));
-  module.def("hilos_del_equipo", &tensor3d::batch::availableThreads);
 }
