@@ -4,8 +4,9 @@ tensor3d.dask with one worker and with two.
 1. N random stress tensors (n, 3, 3): numpy's batched eigvalsh, then von
    Mises, Tresca and the yield factor vectorised, against tensor3d.analyse
    with a yield strength (which gives the same and more), both on one
-   thread, and the module on every core. Prints the times, the ratio
-   (goal: 5) and the largest relative differences.
+   thread, and the module on every core; the module also without the
+   factors. Prints the times, the ratios (goal: 5) and the largest relative
+   differences.
 2. A table of ROWS rows in 4 files: tensor3d.dask.analyse_tables on a local
    cluster of one worker, then two (one thread each): rows per second and
    per worker.
@@ -48,6 +49,11 @@ def with_module(tensors, hilos):
     return result["valores"], result["von_mises"], result["tresca"], result["n_von_mises"]
 
 
+def without_factors(tensors):
+    result = tensor3d.analyse(tensors, hilos=1)
+    return result["valores"], result["von_mises"], result["tresca"]
+
+
 def relative(a, b, scale):
     return float(np.max(np.abs(a - b) / scale))
 
@@ -62,13 +68,15 @@ def kernel(count):
     # runs; every thread: elapsed time.
     numpy_time, reference = best(lambda: with_numpy(tensors), clock=time.process_time)
     one_time, ours = best(lambda: with_module(tensors, 1), clock=time.process_time)
+    bare_time, _ = best(lambda: without_factors(tensors), clock=time.process_time)
     numpy_wall, _ = best(lambda: with_numpy(tensors))
     all_time, _ = best(lambda: with_module(tensors, None))
     print(f"{count} tensors (n, 3, 3), processor time: numpy {numpy_time:.3f} s, "
           f"tensor3d on 1 thread {one_time:.3f} s; elapsed: numpy {numpy_wall:.3f} s, "
           f"tensor3d on {os.cpu_count()} threads {all_time:.3f} s")
     print(f"ratio numpy / tensor3d, 1 thread: {numpy_time / one_time:.1f} (goal 5); "
-          f"every thread: {numpy_wall / all_time:.1f}")
+          f"every thread: {numpy_wall / all_time:.1f}; 1 thread without the factors "
+          f"({bare_time:.3f} s): {numpy_time / bare_time:.1f}")
     scale = np.abs(reference[0]).max(axis=1)
     print("largest relative difference: values "
           f"{relative(ours[0], reference[0], scale[:, None]):.2e}, von Mises "
@@ -93,15 +101,20 @@ def tables(rows, folder):
         with open(name, "wb") as out:
             out.write(header + lines.encode())
         names.append(name)
+    total = rows // 4 * 4
     for workers in (1, 2):
         with LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
                           host="127.0.0.1", dashboard_address=None,
-                          local_directory=folder) as cluster, Client(cluster):
+                          local_directory=folder) as cluster, Client(cluster) as client:
+            before = sum(client.run(time.process_time).values())
             elapsed, _ = best(lambda: tensor3d.dask.analyse_tables(
                 names, os.path.join(folder, "resultados.csv"), fluencia=FLUENCIA, hilos=1), 2)
-        rate = rows // 4 * 4 / elapsed
-        print(f"dask, {workers} worker(s): {rows // 4 * 4} rows in {elapsed:.2f} s, "
-              f"{rate:.0f} rows/s, {rate / workers:.0f} rows/s per worker")
+            # The workers' processor time over both passes: a core's rate
+            # whatever else runs on the machine.
+            busy = (sum(client.run(time.process_time).values()) - before) / 2
+        print(f"dask, {workers} worker(s): {total} rows in {elapsed:.2f} s elapsed, "
+              f"{total / elapsed:.0f} rows/s; workers' processor time {busy:.2f} s, "
+              f"{total / busy:.0f} rows per processor second")
 
 
 if __name__ == "__main__":

@@ -37,10 +37,11 @@ set -euo pipefail
 # The Python module is built by Debian's pip and setuptools against pybind11
 # and numpy, in a virtual environment (python3-venv) that sees the system's
 # packages; its tests run pytest, pandas and a local Dask cluster, and compare
-# with the batch program, which cmake and g++ build.
+# with the batch program, which cmake and g++ build; scripts/lint.sh checks
+# its glue against the headers of Python and pybind11.
 declare -A modes=(
   [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time"
-  [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
+  [lint]="cmake g++ make libgtest-dev clang-format clang-tidy python3 python3-dev pybind11-dev"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
   [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"

@@ -13,7 +13,12 @@ echo "format: ${#sources[@]} files as .clang-format lays them out"
 cmake --preset release >/dev/null
 # The Windows layer does not compile on this host; the MinGW build checks it.
 # The WebAssembly build's own sources are checked by scripts/test-web.sh.
+# The Python module's glue is built by setuptools, outside the compile
+# commands: it is checked with the flags it is built with.
 mapfile -t production < <(git ls-files '*.cpp' |
-  grep -Ev '^(tests|bench|web)/|^platform/windows/|_web\.cpp$')
+  grep -Ev '^(tests|bench|web|python)/|^platform/windows/|_web\.cpp$')
 clang-tidy -p build/release --quiet --warnings-as-errors='*' "${production[@]}" 2>/dev/null
-echo "lint: ${#production[@]} production sources without findings"
+mapfile -t glue < <(git ls-files 'python/*.cpp')
+clang-tidy --quiet --warnings-as-errors='*' "${glue[@]}" -- -std=c++20 -I. \
+  -I"$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_paths()["include"])')" 2>/dev/null
+echo "lint: $((${#production[@]} + ${#glue[@]})) production sources without findings"

@@ -27,7 +27,8 @@ struct ResultRows {
   double* measures = nullptr;    // measureCount a row
   std::size_t measureCount = 0;
   double* factors = nullptr;  // one a row for each criterion given; NaN without a factor
-  std::int8_t* governing = nullptr;  // the governing criterion's place among those given; -1 for none
+  std::int8_t* governing =
+      nullptr;  // the governing criterion's place among those given; -1 for none
 };
 
 // The first tensor with a component that is not finite, and which one of

@@ -56,15 +56,17 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
                    const std::vector<std::string>& arguments,
                    const std::vector<std::string>& names) {
   const auto parsed = optionsOf(arguments);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return failure("opcion", -1, *problem);
+  if (const auto* problem = std::get_if<std::string>(&parsed))
+    return failure("opcion", -1, *problem);
   const auto& options = std::get<lote::BatchOptions>(parsed);
   if (data.ndim() != 2 || (data.shape(1) != 6 && data.shape(1) != 9)) {
     throw py::value_error("expected an array of shape (n, 6) or (n, 9)");
   }
   const batch::AnalysisSettings settings{options.kind, options.engineeringShear, options.directions,
                                          options.strengths};
-  const std::vector<criteria::Criterion> criteria =
-      options.strengths ? batch::criteriaGiven(*options.strengths) : std::vector<criteria::Criterion>{};
+  const std::vector<criteria::Criterion> criteria = options.strengths
+                                                        ? batch::criteriaGiven(*options.strengths)
+                                                        : std::vector<criteria::Criterion>{};
   const auto count = static_cast<py::ssize_t>(data.shape(0));
   const auto measures = static_cast<py::ssize_t>(measureCount(options.kind));
   const auto factorCount = static_cast<py::ssize_t>(criteria.size());
@@ -76,12 +78,10 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
                                                     : std::vector<py::ssize_t>{0, 3, 3});
   const TensorRows rows{data.data(), static_cast<std::size_t>(count),
                         static_cast<std::size_t>(data.shape(1))};
-  const ResultRows results{values.mutable_data(),
-                           options.directions ? directions.mutable_data() : nullptr,
-                           measureValues.mutable_data(),
-                           static_cast<std::size_t>(measures),
-                           factors.mutable_data(),
-                           governing.mutable_data()};
+  const ResultRows results{
+      values.mutable_data(),        options.directions ? directions.mutable_data() : nullptr,
+      measureValues.mutable_data(), static_cast<std::size_t>(measures),
+      factors.mutable_data(),       governing.mutable_data()};
   std::optional<RefusedTensor> refused;
   {
     const py::gil_scoped_release unlocked;
@@ -91,8 +91,8 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
     const auto& header = options.kind == batch::TensorKind::stress
                              ? batch::names::stressComponents[0]
                              : batch::names::strainComponents[0];
-    const std::string name = names.size() == 6 ? names[refused->component]
-                                               : std::string(header[refused->component]);
+    const std::string name =
+        names.size() == 6 ? names[refused->component] : std::string(header[refused->component]);
     return failure("tensor", static_cast<std::int64_t>(refused->index),
                    name + std::string(batch::texts::notFinite));
   }
@@ -105,8 +105,8 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
   out["nombres_direcciones"] = namesOf(batch::names::directions);
   out["nombre_criterio"] = py::str(std::string(batch::names::governing));
   out["medidas"] = measureValues;
-  out["nombres_medidas"] = stress ? namesOf(batch::names::stressResults, 3)
-                                  : namesOf(batch::names::strainResults, 3);
+  out["nombres_medidas"] =
+      stress ? namesOf(batch::names::stressResults, 3) : namesOf(batch::names::strainResults, 3);
   out["factores"] = factors;
   py::list criterionNames;
   py::list factorNames;
@@ -123,7 +123,8 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
 
 py::object readTable(const std::vector<std::string>& arguments, int input) {
   const auto parsed = optionsOf(arguments);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return failure("opcion", -1, *problem);
+  if (const auto* problem = std::get_if<std::string>(&parsed))
+    return failure("opcion", -1, *problem);
   std::variant<TableRows, std::string> read;
   {
     const py::gil_scoped_release unlocked;
@@ -147,7 +148,8 @@ py::object readTable(const std::vector<std::string>& arguments, int input) {
 py::object analyseTable(const std::vector<std::string>& arguments, int input,
                         const std::string& output) {
   const auto parsed = optionsOf(arguments);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return failure("opcion", -1, *problem);
+  if (const auto* problem = std::get_if<std::string>(&parsed))
+    return failure("opcion", -1, *problem);
   const auto& options = std::get<lote::BatchOptions>(parsed);
   std::variant<TableRun, RunProblem> run;
   {
@@ -160,7 +162,8 @@ py::object analyseTable(const std::vector<std::string>& arguments, int input,
   const auto& done = std::get<TableRun>(run);
   const batch::TableSummary& summary = done.outcome.summary;
   py::list failures;
-  for (const auto& failed : summary.firstFailures) failures.append(py::make_tuple(failed.row - 1, failed.reason));
+  for (const auto& failed : summary.firstFailures)
+    failures.append(py::make_tuple(failed.row - 1, failed.reason));
   py::dict smallest;
   for (const criteria::Criterion criterion : done.criteria) {
     const auto k = static_cast<std::size_t>(criterion);
@@ -181,7 +184,8 @@ py::object analyseTable(const std::vector<std::string>& arguments, int input,
 py::object findColumns(const std::vector<std::string>& arguments,
                        const std::vector<std::string>& header) {
   const auto parsed = optionsOf(arguments);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return failure("opcion", -1, *problem);
+  if (const auto* problem = std::get_if<std::string>(&parsed))
+    return failure("opcion", -1, *problem);
   const auto& options = std::get<lote::BatchOptions>(parsed);
   const std::vector<std::string_view> names(header.begin(), header.end());
   const auto columns = batch::findColumns(names, {options.kind, options.idName});

@@ -67,7 +67,8 @@ std::variant<TableRun, RunProblem> runTableFiles(const lote::BatchOptions& optio
                                                  const std::string& outputName, unsigned threads) {
   HandleByteSource source(platform::FileHandle{input});
   auto prepared = lote::prepareTable(options, source);
-  if (auto* problem = std::get_if<std::string>(&prepared)) return RunProblem{true, std::move(*problem)};
+  if (auto* problem = std::get_if<std::string>(&prepared))
+    return RunProblem{true, std::move(*problem)};
   auto& [start, settings] = std::get<lote::PreparedTable>(prepared);
   if (platform::namesOpenFile(platform::FileHandle{input}, outputName)) {
     return RunProblem{true, std::string(lote::texts::outputIsInput)};
