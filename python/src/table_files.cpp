@@ -7,21 +7,13 @@
 #include "batch/row_cursor.hpp"
 #include "batch/table_fields.hpp"
 #include "batch_command/command_texts.hpp"
+#include "batch_command/handle_table_sink.hpp"
 #include "batch_command/table_preparation.hpp"
 #include "platform/platform.hpp"
 #include "textio/handle_byte_source.hpp"
 
 namespace tensor3d::python {
 namespace {
-
-class HandleSink final : public batch::TableSink {
- public:
-  explicit HandleSink(platform::FileHandle output) : output_(output) {}
-  bool write(std::string_view bytes) override { return platform::writeAll(output_, bytes); }
-
- private:
-  platform::FileHandle output_;
-};
 
 class NoProgress final : public batch::TableProgress {
  public:
@@ -76,7 +68,7 @@ std::variant<TableRun, RunProblem> runTableFiles(const lote::BatchOptions& optio
   const std::string notWritten = std::string(lote::texts::outputNotWritten) + outputName;
   const platform::OpenResult opened = platform::openForWriting(outputName);
   if (!opened.handle.isOpen()) return RunProblem{false, notWritten};
-  HandleSink sink(opened.handle);
+  lote::HandleTableSink sink(opened.handle);
   NoProgress progress;
   TableRun run;
   run.criteria = settings.layout.criteria;
