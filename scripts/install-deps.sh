@@ -25,7 +25,9 @@ set -euo pipefail
 # sanitizer runtimes, and the C++ library headers that g++ brings. Making the
 # Debian package calls file and dpkg-shlibdeps (CPack's dependency list); its
 # checks run lintian, man, the Windows programs under wine and the arm64
-# package's under qemu-aarch64, and python3 sorts the ZIP; the HTML manual
+# package's under qemu-aarch64, and python3 sorts the ZIP; the Python module's
+# package is built by pip against pybind11 and numpy, which its check imports;
+# the HTML manual
 # comes from cmark-gfm. The
 # WebAssembly build needs emscripten and node, and esbuild and zopfli for the
 # page it builds too; its checks compare with the native build, check pictures as the
@@ -45,7 +47,7 @@ declare -A modes=(
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
   [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
-  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3"
+  [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3 python3-dev python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy"
   [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux"
   [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium"
   [python]="cmake g++ make python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy python3-pandas python3-pytest python3-dask python3-distributed"
