@@ -74,7 +74,8 @@ def analyse_dataframe(df: Any, **opciones: Any) -> Any:
             raise tensor3d.ErrorTensor(parte.index[error.indice], error.mensaje) from None
         return pd.DataFrame(columnas, index=parte.index)
 
-    vacia = df._meta[nombres].astype(np.float64)
+    vacia = pd.DataFrame({nombre: pd.Series(dtype=np.float64) for nombre in nombres},
+                         index=pd.Index([], dtype=df.index.dtype, name=df.index.name))
     return df.map_partitions(particion, meta=particion(vacia))
 
 
