@@ -24,14 +24,11 @@ namespace {
 
 // Whatever the interrupt, the picture being written is gone already (the
 // platform removes it first), which the one line says.
-const InterruptEnd& pictureInterruptEnd() {
-  static const InterruptEnd end = [] {
-    std::string line(texts::interrupted);
-    line += platform::consoleLineEnd();
-    return InterruptEnd{{line, line, line},
-                        {somePictureNotWritten, somePictureNotWritten, somePictureNotWritten}};
-  }();
-  return end;
+InterruptEnd pictureInterruptEnd() {
+  std::string line(texts::interrupted);
+  line += platform::consoleLineEnd();
+  return InterruptEnd{{line, line, line},
+                      {somePictureNotWritten, somePictureNotWritten, somePictureNotWritten}};
 }
 
 constexpr CommandUsage usage{texts::programName, texts::usage, texts::usageEnd};
