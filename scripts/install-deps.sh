@@ -35,20 +35,21 @@ set -euo pipefail
 # The packages carry the page, which emscripten, esbuild and zopfli build. The page's
 # tests build the page likewise, run the native programs, node with npm for the
 # pinned browser driver, and the browser. The file-system situations run a
-# person without rights through setpriv (util-linux), natively and under node.
+# person without rights through setpriv (util-linux), natively and under node,
+# and inject failing reads with strace.
 # The Python module is built by Debian's pip and setuptools against pybind11
 # and numpy, in a virtual environment (python3-venv) that sees the system's
 # packages; its tests run pytest, pandas and a local Dask cluster, and compare
 # with the batch program, which cmake and g++ build; scripts/lint.sh checks
 # its glue against the headers of Python and pybind11.
 declare -A modes=(
-  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time"
+  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux strace python3-numpy python3-pandas time"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy python3 python3-dev pybind11-dev"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
-  [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy"
+  [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy strace"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3 python3-dev python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy"
-  [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux"
+  [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux strace"
   [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium"
   [python]="cmake g++ make python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy python3-pandas python3-pytest python3-dask python3-distributed"
 )
