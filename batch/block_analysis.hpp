@@ -36,4 +36,8 @@ void writeHeader(std::string& out, const TableSettings& settings);
 // one of the table. Fills `outcome` (whose buffer is reused).
 void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOutcome& outcome);
 
+// One row longer than the longest row, whose bytes were passed over: a row
+// in error, with its kept fields empty.
+void analyseTooLongRow(const TableSettings& settings, BlockOutcome& outcome);
+
 }  // namespace tensor3d::batch

@@ -8,8 +8,16 @@
 namespace tensor3d::lote {
 namespace {
 
-std::string missingText(const batch::MissingColumns& missing) {
+std::string missingText(const batch::MissingColumns& missing, const batch::TableStart& start) {
   if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
+  switch (start.trouble) {
+    case batch::HeaderTrouble::utf16: return std::string(texts::utf16Table);
+    case batch::HeaderTrouble::oldMacLineEnds: return std::string(texts::oldMacLineEnds);
+    case batch::HeaderTrouble::quotedSeparators:
+      return std::string(texts::quotedSeparatorsOpen) + start.troubleName +
+             std::string(texts::quotedSeparatorsClose);
+    case batch::HeaderTrouble::none: break;
+  }
   std::string text(texts::missingColumns);
   for (const auto name : missing.components) (text += ' ') += name;
   if (!missing.alternatives.empty()) {
@@ -43,7 +51,7 @@ std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& option
   const std::vector<std::string_view> header(start->header.begin(), start->header.end());
   auto columns = batch::findColumns(header, {options.kind, options.idName});
   if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
-    return missingText(*missing);
+    return missingText(*missing, *start);
   }
   batch::TableSettings settings =
       settingsFor(options, *start, std::move(std::get<batch::ColumnPlan>(columns)));
