@@ -40,9 +40,12 @@ bool BlockReader::next(RowBlock& block) {
   block.tooLongRow = false;
   for (;;) {
     while (!ended_ && bytes.size() < blockBytes) readMore(bytes);
-    const WholeRows whole = wholeRows(bytes, separator_, ended_);
-    if (whole.length > 0 || whole.next == RowEnding::inputEnd) {
-      carry_.assign(bytes, whole.length);
+    // After a read error the bytes past the last whole row are a row cut
+    // short: they are no row.
+    const bool cut = ended_ && input_.failed();
+    const WholeRows whole = wholeRows(bytes, separator_, ended_ && !cut);
+    if (whole.length > 0 || whole.next == RowEnding::inputEnd || cut) {
+      if (!cut) carry_.assign(bytes, whole.length);
       bytes.resize(whole.length);
       block.bytes = whole.length;
       return !bytes.empty();

@@ -25,9 +25,10 @@ class BlockReader {
   BlockReader(ByteSource& input, std::string rest, bool ended, Separator separator)
       : input_(input), carry_(std::move(rest)), ended_(ended), separator_(separator) {}
 
-  // Replaces `block` with the next rows; false at the end of the table. A
-  // row never comes in pieces: it is whole in one block, or too long and a
-  // block of its own.
+  // Replaces `block` with the next rows; false at the end of the table (or
+  // where the input failed, the row it cut short left out). A row never
+  // comes in pieces: it is whole in one block, or too long and a block of
+  // its own.
   bool next(RowBlock& block);
 
  private:

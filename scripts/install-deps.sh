@@ -20,7 +20,8 @@ set -euo pipefail
 # the user-mode emulator and compares its programs with the native ones on the
 # generated corpus. The batch program's accuracy test compares with numpy on
 # every leg that runs the program; its benchmark, run small by the native leg,
-# times pandas and /usr/bin/time. The fuzz targets need clang with its fuzzing and
+# times pandas and /usr/bin/time; its native leg injects a read error
+# with strace. The fuzz targets need clang with its fuzzing and
 # sanitizer runtimes, and the C++ library headers that g++ brings. Making the
 # Debian package calls file and dpkg-shlibdeps (CPack's dependency list); its
 # checks run lintian, man, the Windows programs under wine and the arm64
@@ -34,7 +35,7 @@ set -euo pipefail
 # pinned browser driver, and the browser. The file-system situations run a
 # person without rights through setpriv (util-linux), natively and under node.
 declare -A modes=(
-  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time"
+  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time strace"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
   [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy"

@@ -10,10 +10,8 @@ class HandleByteSource final : public ByteSource {
  public:
   explicit HandleByteSource(platform::FileHandle handle) : handle_(handle) {}
 
-  // A read error gives 0, as the input's end does; failed() tells them
-  // apart.
   std::size_t readSome(char* buffer, std::size_t size) override;
-  [[nodiscard]] bool failed() const { return failed_; }
+  [[nodiscard]] bool failed() const override { return failed_; }
 
  private:
   platform::FileHandle handle_;
