@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "batch/column_names.hpp"
-#include "batch/row_limits.hpp"
 #include "batch/row_error_texts.hpp"
+#include "batch/row_limits.hpp"
 #include "batch/row_writer.hpp"
 #include "batch/table_fields.hpp"
 #include "batch/table_numbers.hpp"

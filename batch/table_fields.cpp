@@ -95,14 +95,15 @@ WholeRows wholeRows(std::string_view bytes, Separator separator, bool inputEnds)
   const char* const last = start + bytes.size();
   const auto length = [start](const char* end) { return static_cast<std::size_t>(end - start); };
   if (!inputEnds && bytes.find('"') == std::string_view::npos) {
-    // No quotes: every line feed ends a row; only the first row may be too
-    // long, as a block grows only while no row ends in it.
-    const std::size_t newline = bytes.rfind('\n');
-    if (newline == std::string_view::npos) {
-      return {0, bytes.size() > longestRow ? RowEnding::tooLong : RowEnding::incomplete};
+    // No quotes: every line feed ends a row.
+    std::size_t rowStart = 0;
+    for (std::size_t newline = bytes.find('\n'); newline != std::string_view::npos;
+         newline = bytes.find('\n', rowStart)) {
+      if (newline - rowStart > longestRow) return {rowStart, RowEnding::tooLong};
+      rowStart = newline + 1;
     }
-    if (bytes.find('\n') <= longestRow) return {newline + 1, RowEnding::incomplete};
-    return {0, RowEnding::tooLong};
+    return {rowStart,
+            bytes.size() - rowStart > longestRow ? RowEnding::tooLong : RowEnding::incomplete};
   }
   const char* first = start;
   while (first != last) {

@@ -26,7 +26,8 @@ void noteTrouble(std::string_view bytes, std::string_view header, TableStart& st
   std::string scratch;
   for (const std::string& field : start.header) {
     const std::string_view text = fieldText(field, scratch);
-    if (field.find('"') != std::string::npos && text.find_first_of(",;\t") != std::string_view::npos) {
+    if (field.find('"') != std::string::npos &&
+        text.find_first_of(",;\t") != std::string_view::npos) {
       start.trouble = HeaderTrouble::quotedSeparators;
       start.troubleName = text;
       return;

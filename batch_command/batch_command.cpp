@@ -48,8 +48,9 @@ int misused(std::string_view problem, std::string_view version) {
 int analyseTable(const BatchOptions& options, platform::FileHandle input,
                  std::string_view version) {
   HandleByteSource source(input);
-  const std::string inputName =
-      isStandardStream(options.inputName) ? std::string(texts::standardInputName) : *options.inputName;
+  const std::string inputName = isStandardStream(options.inputName)
+                                    ? std::string(texts::standardInputName)
+                                    : *options.inputName;
   const auto sayUnread = [&] {
     sayLine(std::string(texts::inputNotRead) + inputName + std::string(texts::readFailed));
   };

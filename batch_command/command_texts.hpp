@@ -70,7 +70,8 @@ inline constexpr std::string_view oldMacLineEnds =
     "los renglones de la tabla terminan en CR solo (fin de renglon del Mac antiguo): "
     "guardela con fin de renglon LF o CR LF";
 // "el encabezado tiene entre comillas el nombre "id;sxx", que lleva separadores"
-inline constexpr std::string_view quotedSeparatorsOpen = "el encabezado tiene entre comillas el nombre \"";
+inline constexpr std::string_view quotedSeparatorsOpen =
+    "el encabezado tiene entre comillas el nombre \"";
 inline constexpr std::string_view quotedSeparatorsClose =
     "\", que lleva separadores: quite esas comillas del encabezado";
 

@@ -127,6 +127,10 @@ TEST(TableFields, WholeRowsStopBeforeARowNotYetEnded) {
   EXPECT_EQ(wholeRows(over, Separator::comma, false).next, RowEnding::tooLong);
   EXPECT_EQ(wholeRows(over + "\nz\n", Separator::comma, false).next, RowEnding::tooLong);
   EXPECT_EQ(wholeRows("1\n" + over, Separator::comma, false).length, 2U);
+  // A row too long after others, and ended, is no whole row either.
+  const WholeRows afterOthers = wholeRows("1\n" + over + "\n2\n", Separator::comma, false);
+  EXPECT_EQ(afterOthers.length, 2U);
+  EXPECT_EQ(afterOthers.next, RowEnding::tooLong);
   EXPECT_EQ(wholeRows("\"1\"\n" + over, Separator::comma, false).next, RowEnding::tooLong);
 }
 
