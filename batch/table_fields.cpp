@@ -17,8 +17,22 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The end of the field that begins at `first`: at the first separator
-// outside its quoted part.
+// outside its quoted part. A field that opens no quoted part (nearly every
+// one) ends at the first separator.
 const char* fieldEnd(const char* first, const char* last, Separator separator) {
+  if (separator == Separator::blanks) {
+    // Blanks before the field were passed over already.
+    if (first == last || *first != '"') return std::find_if(first, last, isBlank);
+  } else {
+    const char byte = separatorByte(separator);
+    const char* start = first;
+    while (start != last && isBlank(*start) && *start != byte) ++start;
+    if (start == last || *start != '"') {
+      const auto* found = static_cast<const char*>(
+          std::memchr(start, byte, static_cast<std::size_t>(last - start)));
+      return found == nullptr ? last : found;
+    }
+  }
   QuoteTracker tracker(separator);
   for (const char* c = first; c != last; ++c) {
     if (tracker.separates(*c)) return c;
@@ -39,27 +53,6 @@ RowExtent unended(const char* first, const char* stop, const char* last, bool in
 }
 
 }  // namespace
-
-bool QuoteTracker::isSeparator(char c) const {
-  if (!separator_) return c == ',' || c == ';' || isBlank(c);
-  if (*separator_ == Separator::blanks) return isBlank(c);
-  return c == separatorByte(*separator_);
-}
-
-void QuoteTracker::step(char c) {
-  if (state_ == State::quoted) {
-    if (c == '"') state_ = State::closed;
-    return;
-  }
-  if (isSeparator(c) || c == '\n') {
-    state_ = State::fieldStart;
-  } else if (c == '"') {
-    // A second quote right after a closing one stands for a quote inside.
-    if (state_ != State::plain) state_ = State::quoted;
-  } else if (!(state_ == State::fieldStart && isBlank(c))) {
-    state_ = State::plain;
-  }
-}
 
 RowExtent rowExtent(const char* first, const char* last, std::optional<Separator> separator,
                     bool inputEnds) {

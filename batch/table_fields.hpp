@@ -18,10 +18,26 @@ namespace tensor3d::batch {
 // is not known yet) a comma, a semicolon, a tab or a blank separates.
 class QuoteTracker {
  public:
-  explicit QuoteTracker(std::optional<Separator> separator) : separator_(separator) {}
+  explicit QuoteTracker(std::optional<Separator> separator)
+      : byte_(separator ? separatorByte(*separator) : ','),
+        blanks_(!separator || *separator == Separator::blanks),
+        semicolon_(!separator) {}
 
-  // Moves past `c`.
-  void step(char c);
+  // Moves past `c`. Inline: it runs for every byte of a row with quotes.
+  void step(char c) {
+    if (state_ == State::quoted) {
+      if (c == '"') state_ = State::closed;
+      return;
+    }
+    if (isSeparator(c) || c == '\n') {
+      state_ = State::fieldStart;
+    } else if (c == '"') {
+      // A second quote right after a closing one stands for a quote inside.
+      if (state_ != State::plain) state_ = State::quoted;
+    } else if (!(state_ == State::fieldStart && (c == ' ' || c == '\t'))) {
+      state_ = State::plain;
+    }
+  }
   // Within a quoted part: the last byte opened it or was inside it.
   [[nodiscard]] bool quoted() const { return state_ == State::quoted; }
   // `c` separates fields here.
@@ -31,9 +47,14 @@ class QuoteTracker {
 
  private:
   enum class State { fieldStart, plain, quoted, closed };
-  [[nodiscard]] bool isSeparator(char c) const;
+  [[nodiscard]] bool isSeparator(char c) const {
+    return c == byte_ || (blanks_ && (c == ' ' || c == '\t')) || (semicolon_ && c == ';');
+  }
 
-  std::optional<Separator> separator_;
+  // Without a separator: the comma here, the semicolon and the blanks below.
+  char byte_;
+  bool blanks_;
+  bool semicolon_;
   State state_ = State::fieldStart;
 };
 
