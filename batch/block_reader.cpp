@@ -52,7 +52,8 @@ bool BlockReader::next(RowBlock& block) {
     }
     if (whole.next == RowEnding::tooLong) {
       block.bytes = passOverTooLongRow(bytes);
-      bytes.clear();
+      // The block keeps none of the row's memory while it is in flight.
+      std::string().swap(bytes);
       block.tooLongRow = true;
       return true;
     }
