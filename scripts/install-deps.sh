@@ -21,7 +21,8 @@ set -euo pipefail
 # the user-mode emulator and compares its programs with the native ones on the
 # generated corpus. The batch program's accuracy test compares with numpy on
 # every leg that runs the program; its benchmark, run small by the native leg,
-# times pandas and /usr/bin/time. The fuzz targets need clang with its fuzzing and
+# times pandas and /usr/bin/time; its native leg injects a read error
+# with strace. The fuzz targets need clang with its fuzzing and
 # sanitizer runtimes, and the C++ library headers that g++ brings. Making the
 # Debian package calls file and dpkg-shlibdeps (CPack's dependency list); its
 # checks run lintian, man, the Windows programs under wine and the arm64
