@@ -4,7 +4,8 @@
 // seconds, from a seed that the run prints and that TENSOR3D_FUZZ_SEED sets.
 // Fails on any exception, on a result that is neither a refusal nor a
 // problem of the shapes the page keeps, on a problem larger than the limit,
-// and on a refusal for size of a stream that does not pass the limit.
+// on inflating much past the limit, and on a refusal for size of a stream
+// that does not pass the limit.
 // Usage: node tests/fuzz/fuzz_share_link.mjs SECONDS
 import fs from 'node:fs';
 import path from 'node:path';
@@ -123,15 +124,35 @@ function fitsShapes(problem) {
     Object.entries(value).every(([name, entry]) => Object.hasOwn(linkedShapes[key], name) && linkedShapes[key][name](entry)));
 }
 
+// The bytes the decoder takes from its inflaters: inflating must stop
+// within a few of its pieces (at most about 1 MiB each) past the limit, not
+// run to the end of a giant stream.
+let inflatedRead = 0;
+const readSlack = 4 * 2 ** 20;
+globalThis.DecompressionStream = class extends DecompressionStream {
+  constructor(format) {
+    super(format);
+    const counted = super.readable.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        inflatedRead += chunk.length;
+        controller.enqueue(chunk);
+      },
+    }));
+    Object.defineProperty(this, 'readable', {value: counted});
+  }
+};
+
 // What is wrong with the decoder's answer for `encoded` (null when
 // nothing), and whether it was a refusal.
 async function checked(encoded) {
   let result;
+  inflatedRead = 0;
   try {
     result = await decodeLink(encoded);
   } catch (error) {
     return {wrong: `threw ${error?.stack ?? error}`};
   }
+  if (inflatedRead > linkLimit + readSlack) return {wrong: `inflated ${inflatedRead} bytes`};
   const refused = result?.refused !== undefined;
   if (Object.prototype.polluted !== undefined) return {wrong: 'changed an object\'s prototype'};
   if (result?.refused === 'damaged') return {wrong: null, refused};

@@ -14,7 +14,7 @@ import {
 } from './problem-form.js';
 import {showComputing, showFailure, showResults} from './results-view.js';
 import {showAxesFields} from './rotation-view.js';
-import {forgetLink, linkedProblem, refusalNotices, restoreFields, wireShareLink} from './share-link.js';
+import {refusalNotices, restoreFields, takeLink, wireShareLink} from './share-link.js';
 import {remember, storageKeys, storedState} from './storage.js';
 import {state} from './state.js';
 import {
@@ -214,12 +214,11 @@ function wirePage() {
 }
 
 
-// The problem of the link the page was opened with, before the stored one;
-// a link that cannot be opened is said, and the stored problem opens. Either
-// way the link leaves the address, so that a reload does not read it again.
-async function openLinkOrLastProblem(stored, ready) {
-  const linked = await linkedProblem();
-  if (linked) forgetLink();
+// The problem of the link the page was opened with (`link`, see takeLink),
+// before the stored one; a link that cannot be opened is said, and the
+// stored problem opens.
+async function openLinkOrLastProblem(link, stored, ready) {
+  const linked = await link;
   if (linked?.problem) {
     const {name, text, fields} = linked.problem;
     restoreFields(fields);
@@ -267,6 +266,7 @@ function offerUnusable(unusable) {
 }
 
 async function startPage() {
+  const link = takeLink();
   showExamples();
   showRosetteAngles();
   wirePage();
@@ -282,7 +282,7 @@ async function startPage() {
     showFailure(`No se pudo iniciar el cálculo en este navegador: ${error}`);
     return;
   }
-  openLinkOrLastProblem(stored, () => {
+  openLinkOrLastProblem(link, stored, () => {
     performance.mark('tensor3d-primer-resultado');
     document.body.dataset.listo = 'si';
   });

@@ -38,26 +38,30 @@ function base64url(bytes) {
   return btoa(binary).replaceAll('+', '-').replaceAll('/', '_').replace(/=+$/, '');
 }
 
+// A plain loop: Uint8Array.from with a mapping function takes a second for
+// the megabyte of a long link.
 function bytesOfBase64url(text) {
   const binary = atob(text.replaceAll('-', '+').replaceAll('_', '/'));
-  return Uint8Array.from(binary, (character) => character.charCodeAt(0));
+  const bytes = new Uint8Array(binary.length);
+  for (let at = 0; at < binary.length; at++) bytes[at] = binary.charCodeAt(at);
+  return bytes;
 }
 
 // The raw deflate stream `bytes` inflated, {bytes}; {refused} when it is not
 // one, or as soon as what it gives passes `linkLimit`.
 async function inflated(bytes) {
-  const inflater = new DecompressionStream('deflate-raw');
-  const writer = inflater.writable.getWriter();
-  const reader = inflater.readable.getReader();
-  // Each piece is written once the inflater has handed on the last one's
-  // bytes; a failure is the reader's too, and is told there.
-  (async () => {
-    for (let at = 0; at < bytes.length; at += pieceSize) await writer.write(bytes.subarray(at, at + pieceSize));
-    await writer.close();
-  })().catch(() => {});
   const pieces = [];
   let size = 0;
   try {
+    const inflater = new DecompressionStream('deflate-raw');
+    const writer = inflater.writable.getWriter();
+    const reader = inflater.readable.getReader();
+    // Each piece is written once the inflater has handed on the last one's
+    // bytes; a failure is the reader's too, and is told there.
+    (async () => {
+      for (let at = 0; at < bytes.length; at += pieceSize) await writer.write(bytes.subarray(at, at + pieceSize));
+      await writer.close();
+    })().catch(() => {});
     for (let read = await reader.read(); !read.done; read = await reader.read()) {
       size += read.value.length;
       if (size > linkLimit) {
@@ -75,7 +79,8 @@ async function inflated(bytes) {
 // The problem of a link, from what follows `#problema=`: {problem: {name,
 // text, fields}, whole}, `fields` holding only the keys and values of
 // `linkedShapes` and `whole` false when the link held anything else; or
-// {refused: 'too-large' | 'damaged'}.
+// {refused: 'too-large' | 'damaged'}. It never throws, and touches nothing
+// but its argument.
 export async function decodeLink(encoded) {
   let bytes;
   try {
@@ -117,21 +122,21 @@ export async function linkToProblem() {
   return `${location.href.split('#')[0]}${prefix}${base64url(new Uint8Array(await new Response(packed).arrayBuffer()))}`;
 }
 
-// The problem of the page's link (see decodeLink); null without one.
-export function linkedProblem() {
-  return location.hash.startsWith(prefix) ? decodeLink(location.hash.slice(prefix.length)) : null;
+// The problem of the link the page was opened with, as decodeLink gives it
+// once done; null without a link. The link leaves the page's address at
+// once: a reload then shows the problem as edited since, as for any other,
+// and never reads a refused link again; nor does the browser carry a long
+// address through the page's start.
+export function takeLink() {
+  if (!location.hash.startsWith(prefix)) return null;
+  const encoded = location.hash.slice(prefix.length);
+  history.replaceState(null, '', location.href.split('#')[0]);
+  return decodeLink(encoded);
 }
 
 // The link's fields put back in the page's state.
 export function restoreFields(fields) {
   for (const [key, kept] of Object.entries(fields)) state[key] = {...state[key], ...kept};
-}
-
-// The fragment of a link once the page has read it: a reload then shows the
-// problem as edited since, as for any other, and does not read a refused
-// link again.
-export function forgetLink() {
-  history.replaceState(null, '', location.href.split('#')[0]);
 }
 
 export function wireShareLink() {
