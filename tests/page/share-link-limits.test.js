@@ -32,6 +32,8 @@ const strengthKeys = ['cohesion', 'compression', 'friction', 'tension', 'units',
 // kilobytes even when they inflate past the limit.
 const refused = [
   {name: 'a stream that inflates past the limit', fragment: () => packed(Buffer.alloc(linkLimit + 1)), notice: /demasiado grande/},
+  {name: 'a stream that inflates past the limit, on a phone', fragment: () => packed(Buffer.alloc(linkLimit + 1)), notice: /demasiado grande/,
+    viewport: {width: 390, height: 844}},
   {name: 'a problem whose text passes the limit', fragment: () => packed(problemJson('{}', {text: ' '.repeat(linkLimit)})), notice: /demasiado grande/},
   {name: 'a problem not compressed', fragment: () => Buffer.from(problemJson('{}')).toString('base64url'), notice: /dañado/},
   {name: 'a link cut short', fragment: () => packed(problemJson('{}')).slice(0, 200), notice: /dañado/},
@@ -41,9 +43,9 @@ const refused = [
   {name: 'a problem whose name is no file name', fragment: () => packed(problemJson('{}').replace('"placa.txt"', '""')), notice: /dañado/},
 ];
 
-for (const {name, fragment, notice} of refused) {
+for (const {name, fragment, notice, viewport} of refused) {
   test(`refused: ${name}; the page starts with its problem, says why at its top, and drops the link from its address`, async () => {
-    const session = await openPage(shared.browser, {url: `${pageUrl}#problema=${fragment()}`});
+    const session = await openPage(shared.browser, {url: `${pageUrl}#problema=${fragment()}`, viewport});
     const {page} = session;
     assert.match(await noticeInView(page, '#aviso-inicio'), notice);
     assert.strictEqual(page.url(), pageUrl);

@@ -18,7 +18,8 @@ const keys = {text: 'tensor3d.datos', name: 'tensor3d.nombre', strengths: 'tenso
 const unusableLinks = {[keys.name]: 'descargar-nombre-guardado', [keys.strengths]: 'descargar-resistencias-guardadas'};
 
 // `unusable`: the keys whose text the page cannot use, or not whole;
-// `shows`: the data file and the strengths' fields the page then starts with.
+// `shows`: the data file and the strengths' fields the page then starts with;
+// `viewport`: the window's size, when not a computer's.
 const cases = [
   {name: 'strengths of another type', stored: {[keys.strengths]: '{"yield":5}'}, unusable: [keys.strengths]},
   {name: 'strengths that are not JSON', stored: {[keys.strengths]: '{"yield":"250"'}, unusable: [keys.strengths]},
@@ -31,17 +32,17 @@ const cases = [
   {name: 'strengths in a text of 2 000 000 characters', stored: {[keys.strengths]: `{"yield":"${'9'.repeat(2_000_000)}`}, unusable: [keys.strengths]},
   {name: 'a name of 300 characters beside a problem', stored: {[keys.text]: otherExample, [keys.name]: `${'ñ'.repeat(296)}.txt`},
     unusable: [keys.name], shows: {datos: otherExample}},
-  {name: 'an empty name and strengths of another type', stored: {[keys.name]: '', [keys.strengths]: '{"yield":{"__proto__":"1"}}'},
-    unusable: [keys.name, keys.strengths]},
+  {name: 'an empty name and strengths of another type, on a phone', stored: {[keys.name]: '', [keys.strengths]: '{"yield":{"__proto__":"1"}}'},
+    unusable: [keys.name, keys.strengths], viewport: {width: 390, height: 844}},
   {name: 'a problem that is JSON', stored: {[keys.text]: '{"yield":5}', [keys.name]: '__proto__'}, unusable: [],
     shows: {datos: '{"yield":5}'}},
   {name: 'an older page\'s yield strength that is JSON', stored: {[keys.yield]: '{"__proto__":1}'}, unusable: [],
     shows: {fluencia: '{"__proto__":1}'}},
 ];
 
-for (const {name, stored, unusable, shows = {}} of cases) {
+for (const {name, stored, unusable, shows = {}, viewport} of cases) {
   test(`stored ${name}: the page starts with what it can use, and offers the rest as stored`, async () => {
-    const session = await openPage(shared.browser, {stored});
+    const session = await openPage(shared.browser, {stored, viewport});
     const {page} = session;
     const expected = {datos: firstExample, fluencia: '', ...shows};
     assert.deepStrictEqual(await page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])),
