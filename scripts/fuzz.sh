@@ -10,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
-targets=("${@:-run free_form_reader mohr_picture share_link}")
-read -r -a targets <<<"${targets[*]}"
+targets=("$@")
+[[ $# -eq 0 ]] && targets=(run free_form_reader mohr_picture share_link)
 scripts/install-deps.sh --fuzz
 
 status=0
