@@ -8,7 +8,7 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const {openPage, repository, useBrowser} = require('./browser.js');
-const {downloadedFile, noticeInView, textOf} = require('./page-reading.js');
+const {downloadedFile, noticeInView, typeInto} = require('./page-reading.js');
 
 const shared = useBrowser();
 const firstExample = fs.readFileSync(path.join(repository, 'examples/esfuerzos.txt'), 'latin1');
@@ -16,6 +16,7 @@ const otherExample = fs.readFileSync(path.join(repository, 'examples/deformacion
 const keys = {text: 'tensor3d.datos', name: 'tensor3d.nombre', strengths: 'tensor3d.resistencias', yield: 'tensor3d.fluencia'};
 // The download link of what could not be used, by key.
 const unusableLinks = {[keys.name]: 'descargar-nombre-guardado', [keys.strengths]: 'descargar-resistencias-guardadas'};
+const strengthKeys = ['cohesion', 'compression', 'friction', 'tension', 'units', 'yield'];
 
 // `unusable`: the keys whose text the page cannot use, or not whole;
 // `shows`: the data file and the strengths' fields the page then starts with;
@@ -55,6 +56,10 @@ for (const {name, stored, unusable, shows = {}, viewport} of cases) {
       assert.strictEqual(offered, unusable.includes(key), `${linkId} is offered`);
       if (offered) assert.ok((await downloadedFile(session, linkId)).equals(Buffer.from(stored[key])), `${key} byte for byte`);
     }
+    // A strength typed stores the strengths again: the page's keys alone.
+    await typeInto(page, '#friccion', '30');
+    const kept = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), keys.strengths));
+    assert.deepStrictEqual([Object.keys(kept).sort(), kept.friction], [strengthKeys, '30']);
     assert.deepStrictEqual(session.errors, []);
     await session.context.close();
   });
