@@ -491,7 +491,7 @@ val analyseDataFile(const std::string& bytes, const std::string& name, const val
   const TypedStrengths strengths = strengthsOf(typedStrengths);
   const MemoryRun run = runInMemory(bytes, name);
   const mohr::DataFilePicture drawn = mohr::pictureOfRead(
-      run.problem, run.problemRead, run.analysis, run.commaLines, name, strengths.accepted);
+      run.problem, run.problemRead, run.analysis, run.commaNumbers, name, strengths.accepted);
   const mohr::PictureInMemory picture = mohr::pictureInMemory(drawn);
   val result = val::object();
   result.set("report", bytesOf(run.report));
