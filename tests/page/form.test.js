@@ -224,7 +224,7 @@ test('the rosette\'s readings are in microstrain unless said otherwise, and stra
   const asStrains = await tensorAfter('adimensional', ['800', '550', '-200']);
   assert.deepStrictEqual(asStrains.slice(0, 2), ['800', '-200']);
   const said = await page.$$eval('#mensajes > .mensaje-aviso > p:first-child', (shown) => shown.map((p) => p.textContent));
-  assert.ok(said.some((text) => /^Deformación desmesurada \(primera pasada\): la principal llega a 8\d\d/.test(text)),
+  assert.ok(said.some((text) => /^Deformación desmesurada \(primera pasada\): 8\d\d(\.\d+)?, más de 0\.05;/.test(text)),
     said.join(' | '));
   assert.ok(said.some((text) => /^Esfuerzo desmesurado \(segunda pasada\)/.test(text) && text.includes('20000')), said.join(' | '));
   assert.notStrictEqual(await textOf(page, '#valores'), '', 'the results are still shown');

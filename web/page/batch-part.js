@@ -60,8 +60,8 @@ function showSmallest(summary) {
 
 // What the von Mises column of a table of `quantity` holds, and its unit.
 const equivalents = {
-  esfuerzos: {name: 'esfuerzo equivalente de von Mises σvM', unit: 'en las unidades de esfuerzo de la tabla'},
-  deformaciones: {name: 'deformación equivalente de von Mises εvM', unit: 'adimensional, m/m'},
+  esfuerzos: {name: 'esfuerzo equivalente de von Mises', unit: 'unidades de esfuerzo de la tabla'},
+  deformaciones: {name: 'deformación equivalente de von Mises', unit: 'adimensional'},
 };
 
 function showHistogram({histogram}, quantity) {
@@ -75,7 +75,7 @@ function showHistogram({histogram}, quantity) {
   setText(byId('lote-hasta'), shownValue(edges.at(-1)));
   setText(byId('lote-eje-x'), `Eje horizontal: ${name} (${unit})`);
   setText(byId('lote-histograma-texto'),
-    `Histograma del ${name} de las filas analizadas (${unit}), de ${shownValue(edges[0])} a ${shownValue(edges.at(-1))}, en ${histogram.counts.length} barras de ${shownValue(edges[1])} de ancho`);
+    `Histograma del ${name} de las filas analizadas: ${histogram.counts.length} barras de ${shownValue(edges[1])} de ancho`);
 }
 
 function showSummary(summary, results, {inputName, quantity}) {

@@ -38,8 +38,8 @@ function excessMessage({number, quantity, excess}, units, passCount) {
   const limit = shownValue(excess.limit);
   const inUnits = units ? ` ${units}` : '';
   const text = quantity === 'strain' ?
-    `Deformación desmesurada${which}: la principal llega a ${largest} (m/m); ningún material pasa de ${limit} sin romperse o fluir. ¿Son microdeformaciones? 800 µε son 0.0008. Los resultados se muestran igual.` :
-    `Esfuerzo desmesurado${which}: el principal llega a ${largest}${inUnits}, más de E/10 = ${limit}${inUnits}; ningún material lo resiste. Revise las unidades del tensor y de E. Los resultados se muestran igual.`;
+    `Deformación desmesurada${which}: ${largest}, más de ${limit}; ningún material la resiste. ¿Son microdeformaciones (800 µε = 0.0008)? Los resultados se muestran igual.` :
+    `Esfuerzo desmesurado${which}: ${largest}${inUnits}, más de E/10 = ${limit}${inUnits}; ningún material lo resiste. Revise las unidades. Los resultados se muestran igual.`;
   return {kind: 'aviso', text};
 }
 
