@@ -20,6 +20,9 @@ async function downloadedFile(session, linkId) {
   const name = await session.page.$eval(`#${linkId}`, (link) => link.download);
   const file = path.join(session.downloads, name);
   fs.rmSync(file, {force: true});
+  // Brought to the middle of the screen first, as a person scrolls a link
+  // out from under the phone's summary bar before tapping it.
+  await session.page.$eval(`#${linkId}`, (link) => link.scrollIntoView({block: 'center'}));
   await session.page.click(`#${linkId}`);
   for (let wait = 0; wait < 100 && !fs.existsSync(file); wait++) {
     await new Promise((resolve) => setTimeout(resolve, 50));

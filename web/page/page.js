@@ -153,7 +153,19 @@ function textAfterFormEdit(problem) {
   return state.formWritten;
 }
 
+// The page's own notices (a link opened, the stored problem lost or not
+// stored) stay at the top of the screen, wherever the person has scrolled,
+// until closed; closed, they sit at the top of the page, and a new notice
+// brings them back into view.
+function wireNotices() {
+  const area = byId('avisos-fijos');
+  byId('avisos-cerrar').addEventListener('click', () => area.classList.add('leido'));
+  new MutationObserver(() => area.classList.remove('leido')).observe(area,
+    {subtree: true, childList: true, characterData: true, attributeFilter: ['hidden']});
+}
+
 function wirePage() {
+  wireNotices();
   wireForm(() => {
     editedByHand();
     const problem = formProblem();

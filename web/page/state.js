@@ -6,7 +6,7 @@ export const state = {
   engineBinary: null,
   engine: null,
   // The table under way in the "Lote" part: its worker, the name and size
-  // of its table.
+  // of its table, and whether its rows are stresses or strains.
   batchRun: null,
   worker: null,
   // The name the data file goes by in messages and downloads, and whether it
