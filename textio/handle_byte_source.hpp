@@ -10,11 +10,15 @@ class HandleByteSource final : public ByteSource {
  public:
   explicit HandleByteSource(platform::FileHandle handle) : handle_(handle) {}
 
-  // A read error of the stream counts as its end.
+  // A read error of the stream counts as its end, and is remembered.
   std::size_t readSome(char* buffer, std::size_t size) override;
+
+  // True once a read failed.
+  [[nodiscard]] bool failed() const { return failed_; }
 
  private:
   platform::FileHandle handle_;
+  bool failed_ = false;
 };
 
 }  // namespace tensor3d
