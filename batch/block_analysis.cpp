@@ -119,8 +119,14 @@ void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOut
     splitFields(line, settings.dialect.separator, fields);
     ++outcome.summary.rows;
     writeKeptFields(row, fields, settings);
-    if (readComponents(fields, settings, components, reason)) {
-      const RowResult result = analyseRow(components, settings.analysis);
+    RowResult result;
+    bool analysed = readComponents(fields, settings, components, reason);
+    if (analysed) {
+      result = analyseRow(components, settings.analysis);
+      analysed = isFinite(result);
+      if (!analysed) reason = texts::resultNotFinite;
+    }
+    if (analysed) {
       writeResults(row, result, settings.layout);
       row.empty();
       noteSmallest(result, fields, settings, outcome.summary);

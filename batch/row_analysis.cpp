@@ -1,5 +1,8 @@
 #include "batch/row_analysis.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "criteria/safety_factors.hpp"
 
 namespace tensor3d::batch {
@@ -24,6 +27,20 @@ RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSett
   if (settings.strengths)
     result.factors = criteria::safetyFactors(result.axes.values, *settings.strengths);
   return result;
+}
+
+bool isFinite(const RowResult& result) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  const auto finiteDirection = [&](const auto& direction) {
+    return std::ranges::all_of(direction, finite);
+  };
+  const auto finiteFactor = [](const criteria::SafetyFactor& factor) {
+    return !factor.value || std::isfinite(*factor.value);
+  };
+  return std::ranges::all_of(result.axes.values, finite) &&
+         std::ranges::all_of(result.axes.directions, finiteDirection) &&
+         std::ranges::all_of(result.measures, finite) &&
+         std::ranges::all_of(result.factors.factors, finiteFactor);
 }
 
 std::vector<criteria::Criterion> criteriaGiven(const criteria::Strengths& strengths) {
