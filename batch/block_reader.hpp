@@ -15,8 +15,11 @@ inline constexpr std::size_t blockBytes = std::size_t{1} << 20;
 
 class BlockReader {
  public:
-  BlockReader(ByteSource& input, std::string rest, bool ended)
-      : input_(input), carry_(std::move(rest)), ended_(ended) {}
+  // At most `rows` rows a block: a row's results can be tens of times
+  // longer than the row (short rows, every column asked for), and a block's
+  // results wait in memory until their turn to be written.
+  BlockReader(ByteSource& input, std::string rest, bool ended, std::size_t rows)
+      : input_(input), carry_(std::move(rest)), ended_(ended), rows_(rows) {}
 
   // Replaces `block` with the next rows; false (and `block` empty) at the end
   // of the table. A row longer than a block's bound is cut into pieces of
@@ -28,6 +31,7 @@ class BlockReader {
   ByteSource& input_;
   std::string carry_;
   bool ended_;
+  std::size_t rows_;
 };
 
 }  // namespace tensor3d::batch
