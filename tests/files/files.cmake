@@ -1,10 +1,12 @@
-# Both programs against links, pipes, devices, unwritable files and folders,
-# long names and a full disk at the results file, its copy and the picture;
-# and tensor3d-mohr interrupted at random moments (posix signals only).
+# The three programs against links, pipes, devices, unwritable files and
+# folders, long names, a full disk and a read error at the results file, its
+# copy, the picture and the results table; and tensor3d-mohr and
+# tensor3d-lote interrupted at random moments (posix signals only).
 add_test(NAME files_situations
   COMMAND ${TENSOR3D_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/files/file_situations.sh
     ${tensor3d_e2e_flavor} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tensor3d>
-    -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tensor3d-mohr>)
+    -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tensor3d-mohr>
+    -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tensor3d-lote>)
 set_tests_properties(files_situations PROPERTIES TIMEOUT 300 ENVIRONMENT WINEDEBUG=-all)
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(NAME files_interrupted_pictures
