@@ -32,12 +32,14 @@ set -euo pipefail
 # The packages carry the page, which emscripten, esbuild and zopfli build. The page's
 # tests build the page likewise, run the native programs, node with npm for the
 # pinned browser driver, and the browser. The file-system situations run a
-# person without rights through setpriv (util-linux), natively and under node.
+# person without rights through setpriv (util-linux), natively and under node,
+# and the batch program's read errors through strace (natively and under
+# the AArch64 emulator).
 declare -A modes=(
-  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time"
+  [native]="cmake g++ make libgtest-dev libxml2-utils librsvg2-bin python3 util-linux python3-numpy python3-pandas time strace"
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
-  [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy"
+  [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy strace"
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3"
   [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux"

@@ -58,9 +58,6 @@ if [[ "$(id -u)" == 0 ]]; then
   command -v setpriv >/dev/null || { echo "setpriv is missing (util-linux)" >&2; exit 1; }
   unprivileged=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
-if [[ "$flavor" != windows ]]; then
-  command -v strace >/dev/null || { echo "strace is missing" >&2; exit 1; }
-fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-files.XXXXXX")"
 scratch="$(cd "$scratch" && pwd -P)"
@@ -83,6 +80,9 @@ done
 digest() { sha256sum | cut -c1-16; }
 reportDigest="$(digest <"$scratch/reference/report")"
 pictureDigest="$(digest <"$scratch/reference/picture")"
+if [[ ${#lote[@]} -gt 0 && "$flavor" != windows ]]; then
+  command -v strace >/dev/null || { echo "strace is missing" >&2; exit 1; }
+fi
 tableDigest=""
 [[ ${#lote[@]} -gt 0 ]] && tableDigest="$(digest <"$scratch/reference/table")"
 # A table of some mebibytes, for the cases that need its results to be cut
