@@ -10,7 +10,15 @@ add_test(NAME files_situations
 set_tests_properties(files_situations PROPERTIES TIMEOUT 300 ENVIRONMENT WINEDEBUG=-all)
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(NAME files_interrupted_pictures
-    COMMAND ${TENSOR3D_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/files/interrupted_pictures.sh
-      20 20261213 400 $<TARGET_FILE:tensor3d-mohr>)
+    COMMAND ${TENSOR3D_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/files/interrupted_outputs.sh
+      20 20261213 400 ${PROJECT_SOURCE_DIR}/examples/esfuerzos.txt 1 p.svg "-o OUTPUT DATA"
+      $<TARGET_FILE:tensor3d-mohr>)
   set_tests_properties(files_interrupted_pictures PROPERTIES TIMEOUT 120)
+  # A table long enough that its reading and writing take a good part of the
+  # longest delay.
+  add_test(NAME files_interrupted_tables
+    COMMAND ${TENSOR3D_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/files/interrupted_outputs.sh
+      20 20261213 600 ${PROJECT_SOURCE_DIR}/examples/tabla_de_esfuerzos.csv 8000 r.csv
+      "DATA OUTPUT" $<TARGET_FILE:tensor3d-lote>)
+  set_tests_properties(files_interrupted_tables PROPERTIES TIMEOUT 240)
 endif()
