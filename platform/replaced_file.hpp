@@ -40,7 +40,8 @@ OpenFailure olderFileFailure(const std::string& replaced);
 // console interrupt or a termination signal never leaves it behind: the
 // signal's handler removes it, or the signal waits until it is gone where no
 // handler can run meanwhile (under node). Held by the main thread only, one
-// at a time, and never across a wait for input.
+// at a time. Held across a wait for input only where a held signal may wait
+// that long: the batch program streams its table into one while it reads.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& name);
