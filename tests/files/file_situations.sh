@@ -13,8 +13,8 @@
 #   file_situations.sh posix build/release/tools/tensor3d -- build/release/tools/tensor3d-mohr \
 #     -- build/release/tools/tensor3d-lote
 # Run as root, the cases that need a person without rights run as the user
-# nobody (setpriv), the cases with a device node make one (mknod), and the
-# cases with a read error have strace make it.
+# nobody (setpriv), the cases with a device node make one (mknod), and a
+# failing read is injected by strace.
 set -uo pipefail
 export LC_ALL=C
 umask 022
@@ -58,6 +58,10 @@ if [[ "$(id -u)" == 0 ]]; then
   command -v setpriv >/dev/null || { echo "setpriv is missing (util-linux)" >&2; exit 1; }
   unprivileged=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
+if [[ "$flavor" == posix ]] && ! command -v strace >/dev/null; then
+  echo "strace is missing" >&2
+  exit 1
+fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-files.XXXXXX")"
 scratch="$(cd "$scratch" && pwd -P)"
@@ -69,20 +73,17 @@ chmod 755 "$scratch"
 mkdir "$scratch/reference"
 cp "$repository/examples/esfuerzos.txt" "$scratch/reference/d.txt"
 cp "$repository/examples/tabla_de_esfuerzos.csv" "$scratch/reference/t.csv"
-made=(report picture)
-[[ ${#lote[@]} -gt 0 ]] && made+=(table)
+references=(report picture)
+[[ ${#lote[@]} -gt 0 ]] && references+=(table)
 (cd "$scratch/reference" && "${tensor3d[@]}" d.txt report </dev/null >/dev/null 2>&1 &&
   "${mohr[@]}" -o picture d.txt </dev/null >/dev/null 2>&1 &&
   { [[ ${#lote[@]} -eq 0 ]] || "${lote[@]}" t.csv table </dev/null >/dev/null 2>&1; })
-for made in "${made[@]}"; do
+for made in "${references[@]}"; do
   [[ -s "$scratch/reference/$made" ]] || { echo "the reference $made was not made" >&2; exit 1; }
 done
 digest() { sha256sum | cut -c1-16; }
 reportDigest="$(digest <"$scratch/reference/report")"
 pictureDigest="$(digest <"$scratch/reference/picture")"
-if [[ ${#lote[@]} -gt 0 && "$flavor" != windows ]]; then
-  command -v strace >/dev/null || { echo "strace is missing" >&2; exit 1; }
-fi
 tableDigest=""
 [[ ${#lote[@]} -gt 0 ]] && tableDigest="$(digest <"$scratch/reference/table")"
 # A table of some mebibytes, for the cases that need its results to be cut
@@ -137,10 +138,11 @@ expectedEntry() {
 # where: all, or posix for what the Windows leg has not (links, pipes,
 #   devices, permission bits, a file size limit); program: t (tensor3d), m
 #   (tensor3d-mohr) or l (tensor3d-lote); who: owner, nobody for a person
-#   without the rights of root, or read-error:N for the owner whose Nth read
-#   of the file big.csv fails (strace); limit: the largest file the program
-#   may write in KiB, or -; setup: shell commands run in the case's folder,
-#   which holds d.txt (examples/esfuerzos.txt) and t.csv
+#   without the rights of root, or read-error:NAME for the owner whose every
+#   read of the file NAME fails, read-error:NAME:N whose reads of it fail from
+#   the Nth of a thread on (a fault the system injects); limit: the largest
+#   file the program may write in KiB, or -; setup: shell commands run in the
+#   case's folder, which holds d.txt (examples/esfuerzos.txt) and t.csv
 #   (examples/tabla_de_esfuerzos.csv); changes: the entries that differ
 #   afterwards, separated by ";" (see expectedEntry), or -; stdout: -,
 #   @picture or @table, what the standard output must be byte for byte,
@@ -167,6 +169,8 @@ bak-in-read-only-folder | posix | t | nobody | - | echo notas > r.txt; chown nob
 bak-refreshes-read-only-copy | posix | t | owner | - | echo notas > r.txt; chmod 600 r.txt; echo anterior > r.txt.bak; chmod 444 r.txt.bak | d.txt r.txt | 0 | r.txt file 600 @report; r.txt.bak file 600 text:notas | -
 data-name-too-long | posix | t | owner | - | cp d.txt $long255 | $long256 r.txt | 43 | - | -
 results-name-too-long | posix | t | owner | - | : | d.txt $long256 | 43 | - | -
+results-unreadable | posix | t | nobody | - | chmod 777 .; echo notas > r.txt; chown nobody r.txt; chmod 200 r.txt | d.txt r.txt | 9 | - | -
+results-read-error | posix | t | read-error:r.txt | - | echo notas > r.txt | d.txt r.txt | 9 | - | -
 results-read-only | posix | t | nobody | - | chmod 777 .; echo notas > r.txt; echo anterior > r.txt.bak; chmod 666 r.txt.bak | d.txt r.txt | 9 | - | -
 results-links-elsewhere | posix | t | owner | - | echo valioso > v.txt; ln -s v.txt r.txt | d.txt r.txt | 0 | v.txt file 644 @report; r.txt.bak file 644 text:valioso | -
 results-links-to-data-file | posix | t | owner | - | ln -s d.txt r.txt | d.txt r.txt | 30 | - | -
@@ -206,8 +210,8 @@ table-in-read-only-folder | posix | l | nobody | - | echo anterior > r.csv; chow
 table-is-folder | all | l | owner | - | mkdir r.csv | t.csv r.csv | 1 | - | - | es una carpeta
 table-name-too-long | posix | l | owner | - | : | t.csv $long256.csv | 1 | - | - | el sistema no admite ese nombre
 table-on-full-disk | posix | l | owner | 20 | bigTable > big.csv; echo anterior > r.csv | big.csv r.csv | 1 | - | - | no queda espacio en el disco
-table-read-error-in-the-middle | posix | l | read-error:3 | - | bigTable > big.csv; echo anterior > r.csv | big.csv r.csv | 1 | - | - | error de lectura
-table-read-error-early | posix | l | read-error:2 | - | bigTable > big.csv; echo anterior > r.csv | big.csv r.csv | 1 | - | - | error de lectura
+table-read-error-in-the-middle | posix | l | read-error:big.csv:3 | - | bigTable > big.csv; echo anterior > r.csv | big.csv r.csv | 1 | - | - | error de lectura
+table-read-error-early | posix | l | read-error:big.csv:2 | - | bigTable > big.csv; echo anterior > r.csv | big.csv r.csv | 1 | - | - | error de lectura
 TABLE
 )"
 
@@ -238,11 +242,13 @@ while IFS= read -r line; do
   as=()
   [[ "$who" == nobody ]] && as=("${unprivileged[@]}")
   if [[ "$who" == read-error:* ]]; then
-    # Only the reads of big.csv count, whatever else the process reads; a
-    # leak check cannot run under strace.
-    as=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-      strace -f -qq -o "$out/strace" -P big.csv -e trace=read
-      -e inject=read:error=EIO:when="${who#read-error:}")
+    # Only the reads of the file count, whatever else the process reads; the
+    # leak checker cannot work in a traced process.
+    failing="${who#read-error:}"
+    inject=read:error=EIO
+    [[ "$failing" == *:* ]] && inject+=":when=${failing##*:}+"
+    as=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+      strace -f -qq -o "$out/strace" -P "${failing%%:*}" -e trace=read -e inject="$inject")
   fi
   words=()
   eval "words=($arguments)"

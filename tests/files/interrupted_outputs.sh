@@ -35,7 +35,10 @@ source "$repository/tests/support/case_support.sh"
 absolute_command "$@"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-interrupted.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+# Only by this shell: a subshell that a signal ends before it has started the
+# program runs the EXIT trap it inherited, which would remove every run's
+# folder while the others still work in it.
+trap '[[ $BASHPID == '"$$"' ]] && rm -rf "$scratch"' EXIT
 awk -v copies="$copies" 'NR == 1 { print; next } { rest = rest $0 "\n" }
   END { for (copy = 0; copy < copies; ++copy) printf "%s", rest }' "$dataFile" >"$scratch/data"
 
