@@ -30,7 +30,9 @@ std::variant<TableRows, std::string> readTableRows(const lote::BatchOptions& opt
   TableRows table;
   table.header = settings.columns.headerNames;
   if (settings.columns.id) table.ids.emplace();
-  batch::BlockReader reader(source, std::move(start.rest), start.inputEnded);
+  // Only a block's numbers are kept, never results that grow with its rows.
+  batch::BlockReader reader(source, std::move(start.rest), start.inputEnded,
+                            std::numeric_limits<std::size_t>::max());
   std::string block;
   std::vector<std::string_view> fields;
   std::array<double, 6> components{};
