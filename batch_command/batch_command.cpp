@@ -58,17 +58,13 @@ void sayNotWritten(const std::string& outputName, std::string_view reason, bool 
 }
 
 // Whatever the signal, a file being replaced is left as it was (the platform
-// removes the temporary file first), which the one line says. Made once and
-// never destroyed: a signal may come while the process ends.
-const InterruptEnd& batchInterruptEnd() {
-  static const InterruptEnd* const end = [] {
-    std::string line(texts::messagePrefix);
-    line += texts::interrupted;
-    line += platform::consoleLineEnd();
-    return new InterruptEnd{{line, line, line},
-                            {someRowNotAnalysed, someRowNotAnalysed, someRowNotAnalysed}};
-  }();
-  return *end;
+// removes the temporary file first), which the one line says.
+InterruptEnd batchInterruptEnd() {
+  std::string line(texts::messagePrefix);
+  line += texts::interrupted;
+  line += platform::consoleLineEnd();
+  return InterruptEnd{{line, line, line},
+                      {someRowNotAnalysed, someRowNotAnalysed, someRowNotAnalysed}};
 }
 
 int misused(std::string_view problem, std::string_view version) {
