@@ -29,18 +29,21 @@ RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSett
   return result;
 }
 
+// Written with the algorithms of <algorithm> rather than of std::ranges, which
+// the WebAssembly build's library lacks.
 bool isFinite(const RowResult& result) {
   const auto finite = [](double value) { return std::isfinite(value); };
-  const auto finiteDirection = [&](const auto& direction) {
-    return std::ranges::all_of(direction, finite);
+  const auto allFinite = [&](const auto& values) {
+    return std::all_of(values.begin(), values.end(), finite);
   };
   const auto finiteFactor = [](const criteria::SafetyFactor& factor) {
     return !factor.value || std::isfinite(*factor.value);
   };
-  return std::ranges::all_of(result.axes.values, finite) &&
-         std::ranges::all_of(result.axes.directions, finiteDirection) &&
-         std::ranges::all_of(result.measures, finite) &&
-         std::ranges::all_of(result.factors.factors, finiteFactor);
+  const auto& directions = result.axes.directions;
+  const auto& factors = result.factors.factors;
+  return allFinite(result.axes.values) && allFinite(result.measures) &&
+         std::all_of(directions.begin(), directions.end(), allFinite) &&
+         std::all_of(factors.begin(), factors.end(), finiteFactor);
 }
 
 std::vector<criteria::Criterion> criteriaGiven(const criteria::Strengths& strengths) {
