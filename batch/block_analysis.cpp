@@ -135,10 +135,16 @@ void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOut
     ++outcome.summary.rows;
     const bool unclosed = cursor.quoteUnclosed();
     writeKeptFields(row, fields, settings, unclosed);
+    RowResult result;
+    bool analysed = false;
     if (unclosed) {
-      writeFailure(row, std::string(texts::unclosedQuote), settings, outcome.summary);
+      reason = texts::unclosedQuote;
     } else if (readComponents(fields, settings, components, reason)) {
-      const RowResult result = analyseRow(components, settings.analysis);
+      result = analyseRow(components, settings.analysis);
+      analysed = isFinite(result);
+      if (!analysed) reason = texts::resultNotFinite;
+    }
+    if (analysed) {
       writeResults(row, result, settings.layout);
       row.empty();
       noteSmallest(result, fields, settings, outcome.summary);

@@ -5,6 +5,21 @@
 #include "batch/table_fields.hpp"
 
 namespace tensor3d::batch {
+namespace {
+
+// The length of the first `count` rows of the whole rows `rows`, or of all
+// of them when there are fewer.
+std::size_t firstRowsLength(std::string_view rows, std::size_t count, Separator separator) {
+  const char* position = rows.data();
+  const char* const last = rows.data() + rows.size();
+  for (std::size_t row = 0; row < count && position != last; ++row) {
+    const char* const end = rowExtent(position, last, separator, true).end;
+    position = end == last ? last : end + 1;
+  }
+  return static_cast<std::size_t>(position - rows.data());
+}
+
+}  // namespace
 
 void BlockReader::readMore(std::string& bytes) {
   const std::size_t old = bytes.size();
@@ -45,9 +60,13 @@ bool BlockReader::next(RowBlock& block) {
     const bool cut = ended_ && input_.failed();
     const WholeRows whole = wholeRows(bytes, separator_, ended_ && !cut);
     if (whole.length > 0 || whole.next == RowEnding::inputEnd || cut) {
-      if (!cut) carry_.assign(bytes, whole.length);
-      bytes.resize(whole.length);
-      block.bytes = whole.length;
+      const std::size_t length =
+          firstRowsLength(std::string_view(bytes).substr(0, whole.length), rows_, separator_);
+      // After a read error only the whole rows go on to the next block.
+      const std::size_t kept = cut ? whole.length : bytes.size();
+      carry_.assign(bytes, length, kept - length);
+      bytes.resize(length);
+      block.bytes = length;
       return !bytes.empty();
     }
     if (whole.next == RowEnding::tooLong) {

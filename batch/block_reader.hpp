@@ -1,6 +1,7 @@
 // A table's rows in blocks of whole rows, read from a byte source.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,8 +23,12 @@ struct RowBlock {
 
 class BlockReader {
  public:
-  BlockReader(ByteSource& input, std::string rest, bool ended, Separator separator)
-      : input_(input), carry_(std::move(rest)), ended_(ended), separator_(separator) {}
+  // At most `rows` rows a block: a row's results can be tens of times
+  // longer than the row (short rows, every column asked for), and a block's
+  // results wait in memory until their turn to be written.
+  BlockReader(ByteSource& input, std::string rest, bool ended, Separator separator,
+              std::size_t rows)
+      : input_(input), carry_(std::move(rest)), ended_(ended), separator_(separator), rows_(rows) {}
 
   // Replaces `block` with the next rows; false at the end of the table (or
   // where the input failed, the row it cut short left out). A row never
@@ -42,6 +47,7 @@ class BlockReader {
   std::string carry_;
   bool ended_;
   Separator separator_;
+  std::size_t rows_;
 };
 
 }  // namespace tensor3d::batch

@@ -53,10 +53,13 @@ void writeResults(RowWriter& row, const RowResult& result, const ResultLayout& l
   }
 }
 
+std::size_t resultColumnCount(const ResultLayout& layout) {
+  return 3 + measureCount(layout) + layout.criteria.size() + (layout.criteria.empty() ? 0 : 1) +
+         (layout.directions ? names::directions.size() : 0);
+}
+
 void writeNoResults(RowWriter& row, const ResultLayout& layout) {
-  const std::size_t count = 3 + measureCount(layout) + layout.criteria.size() +
-                            (layout.criteria.empty() ? 0 : 1) +
-                            (layout.directions ? names::directions.size() : 0);
+  const std::size_t count = resultColumnCount(layout);
   for (std::size_t k = 0; k < count; ++k) row.empty();
 }
 

@@ -18,6 +18,8 @@ struct ResultLayout {
 
 void writeResultNames(RowWriter& row, const ResultLayout& layout);
 void writeResults(RowWriter& row, const RowResult& result, const ResultLayout& layout);
+// How many fields writeResults writes.
+std::size_t resultColumnCount(const ResultLayout& layout);
 // As many empty fields as writeResults writes.
 void writeNoResults(RowWriter& row, const ResultLayout& layout);
 

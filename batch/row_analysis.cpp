@@ -1,5 +1,8 @@
 #include "batch/row_analysis.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "criteria/safety_factors.hpp"
 
 namespace tensor3d::batch {
@@ -24,6 +27,23 @@ RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSett
   if (settings.strengths)
     result.factors = criteria::safetyFactors(result.axes.values, *settings.strengths);
   return result;
+}
+
+// Written with the algorithms of <algorithm> rather than of std::ranges, which
+// the WebAssembly build's library lacks.
+bool isFinite(const RowResult& result) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  const auto allFinite = [&](const auto& values) {
+    return std::all_of(values.begin(), values.end(), finite);
+  };
+  const auto finiteFactor = [](const criteria::SafetyFactor& factor) {
+    return !factor.value || std::isfinite(*factor.value);
+  };
+  const auto& directions = result.axes.directions;
+  const auto& factors = result.factors.factors;
+  return allFinite(result.axes.values) && allFinite(result.measures) &&
+         std::all_of(directions.begin(), directions.end(), allFinite) &&
+         std::all_of(factors.begin(), factors.end(), finiteFactor);
 }
 
 std::vector<criteria::Criterion> criteriaGiven(const criteria::Strengths& strengths) {

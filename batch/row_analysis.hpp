@@ -41,4 +41,9 @@ std::vector<criteria::Criterion> criteriaGiven(const criteria::Strengths& streng
 // `components` in the order xx, yy, zz, xy, yz, xz, every one finite.
 RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSettings& settings);
 
+// True when every number of `result` is finite. Finite components near the
+// limit of double precision can still give a result beyond it (an infinity)
+// or none (not a number), which no table may show as a result.
+bool isFinite(const RowResult& result);
+
 }  // namespace tensor3d::batch

@@ -22,6 +22,9 @@ inline constexpr std::string_view emptyValue = ": vacio";
 inline constexpr std::string_view notANumber = ": no es un numero";
 inline constexpr std::string_view outOfRange = ": fuera del alcance de la doble precision";
 inline constexpr std::string_view notFinite = ": no es finito";
+// The row's numbers are finite but a result of theirs is not.
+inline constexpr std::string_view resultNotFinite =
+    "un resultado queda fuera del alcance de la doble precision";
 inline constexpr std::string_view wrongDecimalMark =
     ": no es un numero (marca decimal de otro tipo)";
 

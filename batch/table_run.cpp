@@ -59,10 +59,15 @@ TableOutcome runInOrder(BlockReader& reader, const TableSettings& settings, Tabl
 
 #if TENSOR3D_BATCH_THREADS
 
+// Blocks read, analysed or waiting to be written, at most, whatever the
+// threads: each holds up to two blockBytes of rows and blockRows rows of
+// results, a few mebibytes, so that the run stays within tens of them.
+constexpr unsigned blocksInFlight = 6;
+
 class ThreadedRun {
  public:
   ThreadedRun(BlockReader& reader, const TableSettings& settings, unsigned workers)
-      : reader_(reader), settings_(settings), limit_(2 * workers + 2) {
+      : reader_(reader), settings_(settings), limit_(std::min(2 * workers + 2, blocksInFlight)) {
     threads_.emplace_back([this] { readBlocks(); });
     for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { analyseBlocks(); });
   }
@@ -183,6 +188,17 @@ TableOutcome runThreaded(BlockReader& reader, const TableSettings& settings, Tab
 
 #endif
 
+// Rows enough for about a mebibyte of results, each number written at its
+// widest (a sign, the digits, a point and a three-digit exponent) and the
+// error field at its longest reason.
+std::size_t rowsPerBlock(const TableSettings& settings) {
+  constexpr std::size_t resultBytes = std::size_t{1} << 20;
+  constexpr std::size_t longestReason = 64;
+  const std::size_t numberBytes = static_cast<std::size_t>(settings.digits) + 8;
+  const std::size_t rowBytes = resultColumnCount(settings.layout) * numberBytes + longestReason;
+  return std::max<std::size_t>(1, resultBytes / rowBytes);
+}
+
 }  // namespace
 
 unsigned availableThreads() {
@@ -200,7 +216,8 @@ TableOutcome runTable(TableStart start, ByteSource& input, const TableSettings& 
   writeHeader(header, settings);
   if (!output.write(header)) return {{}, false};
   const std::uint64_t headerBytes = start.bytesRead - start.rest.size();
-  BlockReader reader(input, std::move(start.rest), start.inputEnded, settings.dialect.separator);
+  BlockReader reader(input, std::move(start.rest), start.inputEnded, settings.dialect.separator,
+                     rowsPerBlock(settings));
 #if TENSOR3D_BATCH_THREADS
   if (threads > 1) return runThreaded(reader, settings, output, threads, headerBytes, progress);
 #else

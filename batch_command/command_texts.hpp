@@ -84,12 +84,29 @@ inline constexpr std::string_view accessDenied = ": no hay permiso";
 inline constexpr std::string_view badName = ": el sistema no admite ese nombre";
 inline constexpr std::string_view otherFailure = ": el sistema lo rechazo";
 inline constexpr std::string_view notStored = ": el disco no guardo los datos (lleno o retirado)";
+inline constexpr std::string_view isFolder = ": es una carpeta";
+inline constexpr std::string_view noReader =
+    ": nadie lee esa tuberia (o el dispositivo no responde)";
+inline constexpr std::string_view diskFull = ": no queda espacio en el disco";
+inline constexpr std::string_view readerGone = ": el programa que la leia ya no lee";
+inline constexpr std::string_view outputClosed = ": la salida estandar esta cerrada";
+inline constexpr std::string_view notReplaced = ": no pudo ocupar el lugar del archivo anterior";
+// After the reason, when a file was to be replaced.
+inline constexpr std::string_view fileUnchanged = "; el archivo queda como estaba";
 // "no se pudo leer toda la tabla datos.csv: error de lectura del sistema"
 inline constexpr std::string_view inputNotRead = "no se pudo leer toda la tabla ";
-inline constexpr std::string_view readFailed =
-    ": error de lectura del sistema (los resultados llegan hasta la ultima fila leida)";
+inline constexpr std::string_view readFailed = ": error de lectura del sistema";
+// After it, when the results went to standard output as they were read.
+inline constexpr std::string_view resultsUpToLastRow =
+    " (los resultados llegan hasta la ultima fila leida)";
 inline constexpr std::string_view outputIsInput =
     "la salida no puede ser la propia tabla de entrada";
+// "se usan 2 hilos: los que el equipo ejecuta a la vez"
+inline constexpr std::string_view threadsUsed = "se usan ";
+inline constexpr std::string_view threadsReduced = " hilos: los que el equipo ejecuta a la vez";
+// An interrupt or a termination signal ends the run at once.
+inline constexpr std::string_view interrupted =
+    "interrumpido: la salida queda incompleta; un archivo de resultados queda como estaba";
 inline constexpr std::string_view standardInputName = "(entrada estandar)";
 inline constexpr std::string_view standardOutputName = "(salida estandar)";
 

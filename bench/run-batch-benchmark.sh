@@ -11,8 +11,9 @@
 #     input-output floor, a program that reads and writes the same bytes with
 #     the same conversions and no analysis (bench/batch_io_floor.cpp; goal
 #     within 2 times);
-#   - peak memory (maximum resident set size) of tensor3d-lote on a table of
-#     ten million rows generated on the fly and piped in (goal: under 64 MB).
+#   - peak memory (maximum resident set size) of tensor3d-lote on tables of
+#     ten million rows generated on the fly and piped in, for the options
+#     that hold the most (bench/run-batch-memory.sh; goal: under 64 MB).
 # Generated files live in a temporary folder, removed at the end.
 #
 # Usage: bench/run-batch-benchmark.sh [--small]
@@ -110,13 +111,4 @@ print(f"results agree with the pipeline's (largest difference {error:.2g} of the
 PYTHON
 
 echo "== memory: $memoryRows rows generated on the fly, piped in"
-head -1001 "$work/table.csv" | tail -1000 >"$work/rows"
-# The generator's own end (yes stopped by head) is no failure.
-{
-  head -1 "$work/table.csv"
-  yes "$(cat "$work/rows")" | head -n "$memoryRows" || true
-} | /usr/bin/time -f "%e %M" -o "$work/time" "$program" >/dev/null 2>"$work/stderr"
-read -r seconds memory <"$work/time"
-grep -q "filas: $memoryRows\$" "$work/stderr" || { cat "$work/stderr" >&2; exit 1; }
-awk -v s="$seconds" -v m="$memory" -v r="$memoryRows" \
-  'BEGIN { printf "peak resident memory %d kB (goal: under 65 536 kB), %.0f rows/s\n", m, r / s }'
+"$repository/bench/run-batch-memory.sh" "$memoryRows" "$program"

@@ -49,14 +49,8 @@ PictureFile::PictureFile(const std::string& name) {
     return;
   }
   replaced_ = platform::linkedFileName(name);
-  // An older file, a folder included, is asked whether it may be written.
-  const platform::OpenResult older = platform::openExistingForWriting(replaced_);
-  if (older.handle.isOpen()) (void)platform::closeFile(older.handle);
-  if (older.failure != platform::OpenFailure::None &&
-      older.failure != platform::OpenFailure::NotFound) {
-    failure_ = openFailure(older.failure);
-    return;
-  }
+  failure_ = openFailure(platform::olderFileFailure(replaced_));
+  if (failure_ != PictureFileFailure::None) return;
   const platform::TemporaryFile trial(replaced_);
   failure_ = openFailure(trial.failure());
 }

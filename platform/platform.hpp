@@ -35,6 +35,9 @@ FileHandle standardError();
 OpenResult openForReading(const std::string& path);
 // Creates the file, or truncates an existing one, for sequential writing.
 OpenResult openForWriting(const std::string& path);
+// Opens a pipe or a device that exists for sequential writing without
+// waiting for a reader: a pipe that no one reads fails at once (NoDevice).
+OpenResult openPipeOrDeviceForWriting(const std::string& path);
 // Opens a file that exists for sequential writing, keeping its bytes: whether
 // a file may be written, asked before anything is done to it.
 OpenResult openExistingForWriting(const std::string& path);
@@ -58,6 +61,16 @@ bool namesOpenFile(FileHandle open, const std::string& path);
 
 // Reads up to `size` bytes; returns the count, 0 at end of input, -1 on error.
 std::ptrdiff_t readSome(FileHandle file, char* buffer, std::size_t size);
+// Why the system refused a write.
+enum class WriteFailure {
+  None,
+  Full,      // no room left on the disk, or beyond the file size limit
+  NoReader,  // a pipe whose reader has gone
+  NotOpen,   // the handle is open on nothing (a standard stream started closed)
+  Other,
+};
+// Writes all bytes; the failure when the system refuses any of them.
+WriteFailure writeAllTelling(FileHandle file, std::string_view bytes);
 // Writes all bytes; false when the system refuses any of them.
 bool writeAll(FileHandle file, std::string_view bytes);
 // Closes the file; false when the close reports a failure (data not stored).

@@ -2,6 +2,12 @@
 
 namespace tensor3d::platform {
 
+OpenFailure olderFileFailure(const std::string& replaced) {
+  const OpenResult older = openExistingForWriting(replaced);
+  if (older.handle.isOpen()) (void)closeFile(older.handle);
+  return older.failure == OpenFailure::NotFound ? OpenFailure::None : older.failure;
+}
+
 TemporaryFile::TemporaryFile(const std::string& name) {
   const InterruptGuard guard;
   const OpenResult created = createTemporary(name, temporary_);

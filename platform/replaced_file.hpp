@@ -15,6 +15,9 @@ namespace tensor3d::platform {
 // Such a thing is written through; renaming a file over it would unplug it.
 bool isDeviceOrPipe(const std::string& path);
 
+// True when `path`, its symbolic links followed, names a folder.
+bool isFolder(const std::string& path);
+
 // The name of the file that `path` reaches through symbolic links: the
 // target of the last link, whether or not it exists, or `path` itself when
 // it is no link. A link loop gives `path`.
@@ -26,12 +29,19 @@ std::string linkedFileName(const std::string& path);
 // False when the bits cannot be set.
 bool givePermissionsOf(FileHandle file, const std::string& model, bool ownerWrites);
 
+// Whether the file `replaced` (reached through no further link) may be
+// replaced, asked before anything is done to it: an older file, a folder
+// included, is opened for writing and closed. None when it may be written or
+// there is none.
+OpenFailure olderFileFailure(const std::string& replaced);
+
 // A new file beside `name` (in its folder), under a name of its own made
 // unique by the system at creation, opened for writing. While it lives, a
 // console interrupt or a termination signal never leaves it behind: the
 // signal's handler removes it, or the signal waits until it is gone where no
 // handler can run meanwhile (under node). Held by the main thread only, one
-// at a time, and never across a wait for input.
+// at a time. Held across a wait for input only where a held signal may wait
+// that long: the batch program streams its table into one while it reads.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& name);

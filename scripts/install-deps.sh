@@ -38,7 +38,8 @@ set -euo pipefail
 # tests build the page likewise, run the native programs, node with npm for the
 # pinned browser driver, and the browser. The file-system situations run a
 # person without rights through setpriv (util-linux), natively and under node,
-# and inject failing reads with strace.
+# and inject failing reads with strace (natively and under the AArch64
+# emulator).
 # The Python module is built by Debian's pip and setuptools against pybind11
 # and numpy, in a virtual environment (python3-venv) that sees the system's
 # packages; its tests run pytest, pandas and a local Dask cluster, and compare

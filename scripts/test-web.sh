@@ -67,7 +67,8 @@ run_cases tests/batch/run_batch_case.sh "$web/tensor3d-lote.js" tests/batch/case
 # disk, and interrupts at random moments, as natively.
 bash tests/files/file_situations.sh posix node "$web/tensor3d.js" -- node "$web/tensor3d-mohr.js" ||
   fail "file situations under node"
-bash tests/files/interrupted_pictures.sh 20 20261213 1500 node "$web/tensor3d-mohr.js" ||
+bash tests/files/interrupted_outputs.sh 20 20261213 1500 examples/esfuerzos.txt 1 p.svg \
+  "-o OUTPUT DATA" node "$web/tensor3d-mohr.js" ||
   fail "interrupted pictures under node"
 
 # The number texts: every check passes on both builds, with the same digest.

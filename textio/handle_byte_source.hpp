@@ -10,6 +10,7 @@ class HandleByteSource final : public ByteSource {
  public:
   explicit HandleByteSource(platform::FileHandle handle) : handle_(handle) {}
 
+  // A read error of the stream counts as its end, and is remembered.
   std::size_t readSome(char* buffer, std::size_t size) override;
   [[nodiscard]] bool failed() const override { return failed_; }
 

@@ -20,6 +20,11 @@ bool isDeviceOrPipe(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string linkedFileName(const std::string& path) {
   // The system's own limit of links followed in one name.
   constexpr int linksFollowed = 40;

@@ -188,6 +188,19 @@ OpenResult openForWriting(const std::string& path) {
 
 OpenResult openExistingForWriting(const std::string& path) { return openWith(path, O_WRONLY); }
 
+// Without a reader the open fails with ENXIO rather than waiting; the
+// writes that follow wait for room in the pipe as any write does.
+OpenResult openPipeOrDeviceForWriting(const std::string& path) {
+  OpenResult result = openWith(path, O_WRONLY | O_NONBLOCK);
+  if (result.failure != OpenFailure::None) return result;
+  const int flags = ::fcntl(fd(result.handle), F_GETFL);
+  if (flags < 0 || ::fcntl(fd(result.handle), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd(result.handle));
+    return {FileHandle{}, OpenFailure::Other};
+  }
+  return result;
+}
+
 // Six random letters make the name, and the system makes the file only if no
 // file has that name: no name is ever tried in turn. Made like any new file,
 // so it gets the permissions that the user's mask leaves.
@@ -234,14 +247,28 @@ std::ptrdiff_t readSome(FileHandle file, char* buffer, std::size_t size) {
   return count;
 }
 
-bool writeAll(FileHandle file, std::string_view bytes) {
+WriteFailure writeAllTelling(FileHandle file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = ::write(fd(file), bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
+    if (count == 0) return WriteFailure::Full;
+    if (count < 0) {
+      switch (errno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteFailure::Full;
+        case EPIPE: return WriteFailure::NoReader;
+        case EBADF: return WriteFailure::NotOpen;
+        default: return WriteFailure::Other;
+      }
+    }
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
-  return true;
+  return WriteFailure::None;
+}
+
+bool writeAll(FileHandle file, std::string_view bytes) {
+  return writeAllTelling(file, bytes) == WriteFailure::None;
 }
 
 bool closeFile(FileHandle file) { return ::close(fd(file)) == 0; }

@@ -32,6 +32,11 @@ bool isDeviceOrPipe(const std::string& path) {
   return type != FILE_TYPE_UNKNOWN && type != FILE_TYPE_DISK;
 }
 
+bool isFolder(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // A link of this system is replaced like a file: the programs make none.
 std::string linkedFileName(const std::string& path) { return path; }
 

@@ -151,6 +151,11 @@ OpenResult openExistingForWriting(const std::string& path) {
   return openWith(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
+// A named pipe that no server offers fails to open at once here.
+OpenResult openPipeOrDeviceForWriting(const std::string& path) {
+  return openExistingForWriting(path);
+}
+
 // Made only where no file has the name, shared for deletion so that an
 // interrupt can remove it while it is being written. A name that another
 // file holds already is left for a new random one, a few times at most.
@@ -214,18 +219,32 @@ std::ptrdiff_t readSome(FileHandle file, char* buffer, std::size_t size) {
   }
 }
 
-bool writeAll(FileHandle file, std::string_view bytes) {
-  if (isStandardConsole(systemHandle(file))) return writeConsoleText(systemHandle(file), bytes);
+WriteFailure writeAllTelling(FileHandle file, std::string_view bytes) {
+  const HANDLE handle = systemHandle(file);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return WriteFailure::NotOpen;
+  if (isStandardConsole(handle)) {
+    return writeConsoleText(handle, bytes) ? WriteFailure::None : WriteFailure::Other;
+  }
   while (!bytes.empty()) {
     DWORD count = 0;
-    if (::WriteFile(systemHandle(file), bytes.data(), chunkSize(bytes.size()), &count, nullptr) ==
-            0 ||
-        count == 0) {
-      return false;
+    if (::WriteFile(handle, bytes.data(), chunkSize(bytes.size()), &count, nullptr) == 0) {
+      switch (::GetLastError()) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return WriteFailure::Full;
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA: return WriteFailure::NoReader;
+        case ERROR_INVALID_HANDLE: return WriteFailure::NotOpen;
+        default: return WriteFailure::Other;
+      }
     }
+    if (count == 0) return WriteFailure::Full;
     bytes.remove_prefix(count);
   }
-  return true;
+  return WriteFailure::None;
+}
+
+bool writeAll(FileHandle file, std::string_view bytes) {
+  return writeAllTelling(file, bytes) == WriteFailure::None;
 }
 
 bool closeFile(FileHandle file) { return ::CloseHandle(systemHandle(file)) != 0; }

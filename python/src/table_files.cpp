@@ -31,8 +31,9 @@ std::variant<TableRows, std::string> readTableRows(const lote::BatchOptions& opt
   TableRows table;
   table.header = settings.columns.headerNames;
   if (settings.columns.id) table.ids.emplace();
+  // Only a block's numbers are kept, never results that grow with its rows.
   batch::BlockReader reader(source, std::move(start.rest), start.inputEnded,
-                            settings.dialect.separator);
+                            settings.dialect.separator, std::numeric_limits<std::size_t>::max());
   batch::RowBlock block;
   std::vector<std::string_view> fields;
   std::array<double, 6> components{};

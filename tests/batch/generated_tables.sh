@@ -82,15 +82,16 @@ tensor3d-lote: filas con errores: 2" consola
     fail "stray quotes ($threads threads): results differ"
 done
 
-# A read error at the second read of the table by the thread that reads it: the
-# rows read before it are written, the row it cut short is not, and the run
-# says so and fails.
+# A read error at the second read of the table by the thread that reads it:
+# on standard output the rows read before it are written, the row it cut
+# short is not, and the run says so and fails. (A named results file stays
+# as it was: the file situations check that.)
 awk 'BEGIN { print "id,sxx,syy,szz,sxy,syz,sxz"; for (i = 1; i <= 60000; i++) print i "," i ",2,3,0,0,0" }' >tabla.csv
 for threads in 1 2; do
   # Only the table's reads count (-P), not the loader's; the leak checker of
   # a sanitizer build cannot work under strace.
   ASAN_OPTIONS=detect_leaks=0 "$strace" -f -o traza -P "$work/tabla.csv" -e trace=read \
-    -e inject=read:error=EIO:when=2 "$program" --hilos "$threads" tabla.csv resultados.csv 2>consola
+    -e inject=read:error=EIO:when=2 "$program" --hilos "$threads" tabla.csv >resultados.csv 2>consola
   status=$?
   grep -q 'EIO (Input/output error) (INJECTED)' traza || fail "read error ($threads threads): strace injected nothing"
   written=$(($(wc -l <resultados.csv) - 1))
