@@ -48,8 +48,8 @@ std::variant<TableRows, std::string> readTableRows(const lote::BatchOptions& opt
     table.components.insert(table.components.end(), components.begin(), components.end());
     if (table.ids) {
       const std::size_t id = *settings.columns.id;
-      table.ids->emplace_back(id < fields.size() && read ? batch::fieldText(fields[id], scratch)
-                                                         : std::string_view());
+      table.ids->emplace_back(id < fields.size() ? batch::fieldText(fields[id], scratch)
+                                                 : std::string_view());
     }
     ++row;
   };
