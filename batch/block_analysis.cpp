@@ -10,6 +10,7 @@
 #include "batch/row_writer.hpp"
 #include "batch/table_fields.hpp"
 #include "batch/table_numbers.hpp"
+#include "platform/platform.hpp"
 #include "textio/number_fields.hpp"
 
 namespace tensor3d::batch {
@@ -124,6 +125,9 @@ bool readComponents(const std::vector<std::string_view>& fields, const TableSett
 }
 
 void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOutcome& outcome) {
+  // Whatever thread or caller: the numbers are those of WebAssembly's and
+  // every processor's plain double arithmetic.
+  const platform::FloatingPointModeScope mode(platform::FloatingPointModeScope::DenormalsKept{});
   outcome.output.clear();
   outcome.summary = {};
   RowWriter row(outcome.output, settings.dialect, settings.digits);

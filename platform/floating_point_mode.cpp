@@ -34,6 +34,24 @@ void setFloatingPointMode() {
 #endif
 }
 
+void setDenormalsKeptMode() {
+#if defined(__x86_64__) || defined(__i386__)
+  // MXCSR: flush-to-zero (bit 15) and denormals-are-zero (bit 6) cleared,
+  // every exception masked (bits 7 to 12).
+  _mm_setcsr((_mm_getcsr() & ~0x8040u) | 0x1F80u);
+#elif defined(__aarch64__)
+  // FPCR: FZ (bit 24) and the trap enables (bits 8 to 12 and 15) cleared.
+  unsigned long control;
+  __asm__ volatile("mrs %0, fpcr" : "=r"(control));
+  control &= ~((1ul << 24) | 0x9F00ul);
+  __asm__ volatile("msr fpcr, %0" : : "r"(control));
+#elif defined(__EMSCRIPTEN__)
+  // WebAssembly always keeps denormals.
+#else
+#error "no floating-point control for this processor"
+#endif
+}
+
 FloatingPointControl floatingPointControl() {
 #if defined(__x86_64__) || defined(__i386__)
   return {_mm_getcsr()};

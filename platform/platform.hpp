@@ -87,8 +87,13 @@ std::string_view consoleLineEnd();
 void runCommand(const std::string& commandLine);
 
 // Denormal operands read as zero, denormal results flushed to zero, all
-// floating-point exceptions masked.
+// floating-point exceptions masked: the single-precision analysis's mode.
 void setFloatingPointMode();
+
+// Denormals kept, all floating-point exceptions masked: the mode a process
+// starts with, and the only one WebAssembly has; the double-precision
+// numerics' mode on every processor.
+void setDenormalsKeptMode();
 
 // The calling thread's floating-point control, saved to be given back.
 struct FloatingPointControl {
@@ -103,6 +108,11 @@ void restoreFloatingPointControl(FloatingPointControl control);
 class FloatingPointModeScope {
  public:
   FloatingPointModeScope() : saved_(floatingPointControl()) { setFloatingPointMode(); }
+  // The double-precision numerics' mode (setDenormalsKeptMode) instead.
+  struct DenormalsKept {};
+  explicit FloatingPointModeScope(DenormalsKept /*mode*/) : saved_(floatingPointControl()) {
+    setDenormalsKeptMode();
+  }
   ~FloatingPointModeScope() { restoreFloatingPointControl(saved_); }
   FloatingPointModeScope(const FloatingPointModeScope&) = delete;
   FloatingPointModeScope& operator=(const FloatingPointModeScope&) = delete;

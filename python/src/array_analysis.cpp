@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "batch/column_names.hpp"
+#include "platform/platform.hpp"
 
 namespace tensor3d::python {
 namespace {
@@ -22,6 +23,8 @@ std::optional<RefusedTensor> analyseRange(const TensorRows& rows, std::size_t fi
                                           std::size_t last, const batch::AnalysisSettings& settings,
                                           const std::vector<criteria::Criterion>& criteria,
                                           const ResultRows& results) {
+  // The program's mode, whatever a library loaded into the interpreter set.
+  const platform::FloatingPointModeScope mode(platform::FloatingPointModeScope::DenormalsKept{});
   const auto& places = rows.width == 9 ? matrixPlaces : componentPlaces;
   std::array<double, 6> components{};
   for (std::size_t i = first; i < last; ++i) {
@@ -31,6 +34,7 @@ std::optional<RefusedTensor> analyseRange(const TensorRows& rows, std::size_t fi
       if (!std::isfinite(components[k])) return RefusedTensor{i, k};
     }
     const batch::RowResult result = batch::analyseRow(components, settings);
+    if (!batch::isFinite(result)) return RefusedTensor{i, std::nullopt};
     std::copy(result.axes.values.begin(), result.axes.values.end(), results.values + 3 * i);
     if (results.directions) {
       for (std::size_t k = 0; k < 3; ++k) {

@@ -35,7 +35,9 @@ struct ResultRows {
 // xx, yy, zz, xy, yz, xz it is.
 struct RefusedTensor {
   std::size_t index = 0;
-  std::size_t component = 0;
+  // The component that is no finite number; none when the components are
+  // finite and a result is not, as the program says of such a row.
+  std::optional<std::size_t> component;
 };
 
 // The result columns the analysis writes for `kind`, after the three

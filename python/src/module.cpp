@@ -87,12 +87,16 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
     const py::gil_scoped_release unlocked;
     refused = analyseRows(rows, settings, criteria, results, threadsOf(options));
   }
+  if (refused && !refused->component) {
+    return failure("tensor", static_cast<std::int64_t>(refused->index),
+                   std::string(batch::texts::resultNotFinite));
+  }
   if (refused) {
+    const std::size_t component = *refused->component;
     const auto& header = options.kind == batch::TensorKind::stress
                              ? batch::names::stressComponents[0]
                              : batch::names::strainComponents[0];
-    const std::string name =
-        names.size() == 6 ? names[refused->component] : std::string(header[refused->component]);
+    const std::string name = names.size() == 6 ? names[component] : std::string(header[component]);
     return failure("tensor", static_cast<std::int64_t>(refused->index),
                    name + std::string(batch::texts::notFinite));
   }

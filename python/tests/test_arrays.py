@@ -96,6 +96,15 @@ def test_refused_tensor_index_and_message(batch, where, component, value, kind, 
     assert refused.value.mensaje == f"{kind}{tensor3d.COMPONENTES[component]}: no es finito"
 
 
+def test_a_result_beyond_double_is_refused_with_the_programs_reason():
+    components = awkward_tensors(10, seed=5)
+    components[7] = [1.7e308, 0, 0, 1.7e308, 0, 0]
+    with pytest.raises(tensor3d.ErrorTensor) as refused:
+        tensor3d.analyse(components)
+    assert refused.value.indice == 7
+    assert refused.value.mensaje == "un resultado queda fuera del alcance de la doble precision"
+
+
 def test_the_earliest_refused_tensor_whatever_the_threads():
     components = awkward_tensors(100000)
     components[[70000, 30000, 99999], [1, 2, 0]] = np.nan

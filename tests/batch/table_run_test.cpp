@@ -12,6 +12,7 @@
 
 #include "batch/block_reader.hpp"
 #include "batch/row_error_texts.hpp"
+#include "platform/platform.hpp"
 #include "tests/support/memory_streams.hpp"
 
 namespace tensor3d::batch {
@@ -107,6 +108,32 @@ TEST(TableRun, ThreadsGiveTheBytesOfOneThreadInTheTablesOrder) {
     position = threaded.output.find('\n', position + id.size()) + 1;
   }
   EXPECT_EQ(position, threaded.output.size());
+}
+
+// Denormal components and results: the table gives the same bytes whether
+// the caller flushes denormals or not, on one thread and on several (whose
+// threads start in the caller's mode), and the caller's mode is given back.
+TEST(TableRun, TheResultsDoNotDependOnTheCallersFloatingPointMode) {
+  std::string table = "id,sxx,syy,szz,sxy,syz,sxz\n";
+  for (int i = 1; i <= 2000; ++i) {
+    const std::string n = std::to_string(i);
+    table += n + "," + n + "e-310,-3e-310,2.5e-311,1e-309," + n + "e-312,-4e-320\n";
+  }
+  const platform::FloatingPointControl start = platform::floatingPointControl();
+  const TableRunResult kept = runOn(table, 1, 4096);
+  ASSERT_NE(kept.output.find("e-31"), std::string::npos) << "denormal results are written";
+  platform::setFloatingPointMode();
+  const TableRunResult flushedOne = runOn(table, 1, 4096);
+  const TableRunResult flushedThreads = runOn(table, 3, 4096);
+  volatile double smallestNormal = 2.2250738585072014e-308;
+  volatile double half = 0.5;
+  const bool flushesAfter = smallestNormal * half == 0.0;
+  platform::restoreFloatingPointControl(start);
+  EXPECT_EQ(flushedOne.output, kept.output);
+  EXPECT_EQ(flushedThreads.output, kept.output);
+#if !defined(__EMSCRIPTEN__)
+  EXPECT_TRUE(flushesAfter) << "the caller's mode given back";
+#endif
 }
 
 TEST(TableRun, ARefusingSinkStopsTheRun) {
