@@ -5,7 +5,9 @@
 // trace of the run: each task's wall time, and its thread time, the time the
 // main thread itself worked in it. On a loaded machine the main thread also
 // waits for a core, which only the wall time counts. Run by
-// bench/run-page-batch-benchmark.sh, which builds the page first.
+// bench/run-page-batch-benchmark.sh, which builds the page first, and by
+// bench/run-batch-benchmark.sh --page, which gives its own table (TABLE, with
+// ROWS rows) and yield strength (STRENGTH) and reads the rate it prints.
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -47,13 +49,15 @@ function longestTasks(trace) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-lote-banco-'));
   const browser = await launchBrowser();
   try {
-    const table = path.join(folder, 'tabla.csv');
-    const bytes = writeTable(table);
+    const table = process.env.TABLE ?? path.join(folder, 'tabla.csv');
+    const bytes = process.env.TABLE ? fs.statSync(table).size : writeTable(table);
     const session = await openPage(browser);
     const {page} = session;
-    await page.type('#lote-fluencia', '250');
-    await page.type('#lote-traccion', '150');
-    await page.type('#lote-compresion', '450');
+    await page.type('#lote-fluencia', process.env.STRENGTH ?? '250');
+    if (!process.env.STRENGTH) {
+      await page.type('#lote-traccion', '150');
+      await page.type('#lote-compresion', '450');
+    }
     const tracePath = path.join(folder, 'traza.json');
     await page.tracing.start({path: tracePath, categories: ['toplevel']});
     const start = Date.now();
@@ -68,6 +72,7 @@ function longestTasks(trace) {
     console.log(`table: ${rows} rows, ${(bytes / 1e6).toFixed(1)} MB; page says: ${counted}`);
     console.log(`run, from opening to the summary shown: ${seconds.toFixed(1)} s ` +
       `(${(rows / seconds / 1000).toFixed(0)} thousand rows/s)`);
+    console.log(`rows per second: ${(rows / seconds).toFixed(0)}`);
     console.log(`main-thread tasks: ${tasks.count}; the longest: ${tasks.thread.toFixed(1)} ms of thread time ` +
       `(goal: under 50 ms) ${tasks.thread < 50 ? 'met' : 'NOT MET'}, ${tasks.wall.toFixed(1)} ms of wall time; ` +
       `${tasks.overFifty} over 50 ms of thread time`);
