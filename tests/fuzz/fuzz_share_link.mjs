@@ -96,8 +96,11 @@ function nextInput() {
   return mutateBytes(pick(giantSeeds)).toString('base64url');
 }
 
-// Whether zlib's own inflater gives more than the limit before the stream
-// ends or fails: the one reason a refusal for size may be given.
+// Whether a refusal for size may be given: zlib's own inflater gives more
+// than the limit before the stream ends, or the stream is damaged. A damaged
+// stream is refused either way (the page says the link is damaged or too
+// large), and how much an inflater hands on before it finds the damage
+// depends on how the bytes reach it.
 function passesLimit(encoded) {
   return new Promise((resolve) => {
     const inflater = zlib.createInflateRaw();
@@ -109,7 +112,7 @@ function passesLimit(encoded) {
         resolve(true);
       }
     });
-    inflater.on('error', () => resolve(size > linkLimit));
+    inflater.on('error', () => resolve(true));
     inflater.on('end', () => resolve(size > linkLimit));
     inflater.end(Buffer.from(encoded, 'base64url'));
   });
