@@ -86,7 +86,8 @@ async function main() {
         assert.equal(native.status, 2, `${name}: ${key} alone is a usage error`);
         assert.deepEqual(alone.criteria.refusals.map((refusal) => refusal.strength), [given]);
         assert.match(alone.criteria.refusals[0].text, /van juntas: Mohr–Coulomb necesita las dos$/);
-        assert.ok(native.stderr.includes(ascii(alone.criteria.refusals[0].text.replace(/^.* van juntas/, ' van juntas'))),
+        const said = ascii(alone.criteria.refusals[0].text.replace(/^.* van juntas/, ' van juntas')).replaceAll('\u2013', '-');
+        assert.ok(native.stderr.includes(`${said}\n`),
           `${name}: the engine says what tensor3d-mohr says of ${key} alone`);
       }
       const unread = engine.analyse(bytes, name, {yield: '250 MPa', tension: 'abc', compression: ''});
