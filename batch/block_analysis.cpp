@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/column_names.hpp"
+#include "batch/row_cursor.hpp"
 #include "batch/row_error_texts.hpp"
 #include "batch/row_writer.hpp"
 #include "batch/table_fields.hpp"
@@ -23,36 +24,6 @@ std::string_view failureText(NumberFailure failure) {
     case NumberFailure::none: break;
   }
   return texts::notANumber;
-}
-
-// Reads the row's components; on failure `reason` says why.
-bool readComponents(const std::vector<std::string_view>& fields, const TableSettings& settings,
-                    std::array<double, 6>& components, std::string& reason) {
-  const std::size_t expected = settings.columns.headerNames.size();
-  if (fields.empty() ||
-      (fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string_view::npos)) {
-    reason = texts::emptyRow;
-    return false;
-  }
-  if (fields.size() != expected) {
-    reason = texts::fieldCountBefore;
-    appendInteger(reason, static_cast<std::int64_t>(fields.size()));
-    reason += texts::fieldCountMiddle;
-    appendInteger(reason, static_cast<std::int64_t>(expected));
-    return false;
-  }
-  std::string scratch;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const std::size_t column = settings.columns.components[k];
-    const NumberFailure failure = readNumber(fieldText(fields[column], scratch),
-                                             settings.dialect.decimalComma, components[k]);
-    if (failure != NumberFailure::none) {
-      reason = settings.columns.headerNames[column];
-      reason += failureText(failure);
-      return false;
-    }
-  }
-  return true;
 }
 
 void writeKeptFields(RowWriter& row, const std::vector<std::string_view>& fields,
@@ -90,6 +61,35 @@ void noteSmallest(const RowResult& result, const std::vector<std::string_view>& 
 
 }  // namespace
 
+bool readComponents(const std::vector<std::string_view>& fields, const TableSettings& settings,
+                    std::array<double, 6>& components, std::string& reason) {
+  const std::size_t expected = settings.columns.headerNames.size();
+  if (fields.empty() ||
+      (fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string_view::npos)) {
+    reason = texts::emptyRow;
+    return false;
+  }
+  if (fields.size() != expected) {
+    reason = texts::fieldCountBefore;
+    appendInteger(reason, static_cast<std::int64_t>(fields.size()));
+    reason += texts::fieldCountMiddle;
+    appendInteger(reason, static_cast<std::int64_t>(expected));
+    return false;
+  }
+  std::string scratch;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const std::size_t column = settings.columns.components[k];
+    const NumberFailure failure = readNumber(fieldText(fields[column], scratch),
+                                             settings.dialect.decimalComma, components[k]);
+    if (failure != NumberFailure::none) {
+      reason = settings.columns.headerNames[column];
+      reason += failureText(failure);
+      return false;
+    }
+  }
+  return true;
+}
+
 void writeHeader(std::string& out, const TableSettings& settings) {
   RowWriter row(out, settings.dialect, settings.digits);
   if (settings.keepColumns) {
@@ -109,14 +109,8 @@ void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOut
   std::vector<std::string_view> fields;
   std::string reason;
   std::array<double, 6> components{};
-  const char* first = rows.data();
-  const char* const last = rows.data() + rows.size();
-  while (first != last) {
-    const char* const end = rowEnd(first, last);
-    std::string_view line(first, static_cast<std::size_t>(end - first));
-    first = end == last ? last : end + 1;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    splitFields(line, settings.dialect.separator, fields);
+  RowCursor cursor(rows, settings.dialect.separator);
+  while (cursor.next(fields)) {
     ++outcome.summary.rows;
     writeKeptFields(row, fields, settings);
     if (readComponents(fields, settings, components, reason)) {

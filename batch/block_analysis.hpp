@@ -2,8 +2,10 @@
 // table's dialect. Blocks are independent, so that threads can share them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/result_columns.hpp"
 #include "batch/table_columns.hpp"
@@ -28,6 +30,12 @@ struct BlockOutcome {
   std::string output;
   TableSummary summary;
 };
+
+// Reads the components of a row split into `fields`, in the order xx, yy,
+// zz, xy, yz, xz; otherwise `reason` gets why not, as the row's error field
+// says it.
+bool readComponents(const std::vector<std::string_view>& fields, const TableSettings& settings,
+                    std::array<double, 6>& components, std::string& reason);
 
 // The header row of the results table.
 void writeHeader(std::string& out, const TableSettings& settings);

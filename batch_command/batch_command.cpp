@@ -8,6 +8,7 @@
 #include "batch_command/batch_options.hpp"
 #include "batch_command/command_texts.hpp"
 #include "batch_command/console_messages.hpp"
+#include "batch_command/handle_table_sink.hpp"
 #include "batch_command/progress_line.hpp"
 #include "batch_command/table_preparation.hpp"
 #include "platform/platform.hpp"
@@ -16,15 +17,6 @@
 
 namespace tensor3d::lote {
 namespace {
-
-class HandleTableSink final : public batch::TableSink {
- public:
-  explicit HandleTableSink(platform::FileHandle handle) : handle_(handle) {}
-  bool write(std::string_view bytes) override { return platform::writeAll(handle_, bytes); }
-
- private:
-  platform::FileHandle handle_;
-};
 
 bool isStandardStream(const std::optional<std::string>& name) { return !name || *name == "-"; }
 

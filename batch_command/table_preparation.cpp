@@ -8,18 +8,6 @@
 namespace tensor3d::lote {
 namespace {
 
-std::string missingText(const batch::MissingColumns& missing) {
-  if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
-  std::string text(texts::missingColumns);
-  for (const auto name : missing.components) (text += ' ') += name;
-  if (!missing.alternatives.empty()) {
-    text += texts::alternativesOpen;
-    for (const auto name : missing.alternatives) (text += ' ') += name;
-    text += texts::alternativesClose;
-  }
-  return text;
-}
-
 batch::TableSettings settingsFor(const BatchOptions& options, const batch::TableStart& start,
                                  batch::ColumnPlan columns) {
   batch::TableSettings settings;
@@ -36,6 +24,18 @@ batch::TableSettings settingsFor(const BatchOptions& options, const batch::Table
 
 }  // namespace
 
+std::string missingColumnsText(const batch::MissingColumns& missing) {
+  if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
+  std::string text(texts::missingColumns);
+  for (const auto name : missing.components) (text += ' ') += name;
+  if (!missing.alternatives.empty()) {
+    text += texts::alternativesOpen;
+    for (const auto name : missing.alternatives) (text += ' ') += name;
+    text += texts::alternativesClose;
+  }
+  return text;
+}
+
 std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& options,
                                                       ByteSource& input) {
   auto start = batch::readTableStart(input, options.dialect);
@@ -43,7 +43,7 @@ std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& option
   const std::vector<std::string_view> header(start->header.begin(), start->header.end());
   auto columns = batch::findColumns(header, {options.kind, options.idName});
   if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
-    return missingText(*missing);
+    return missingColumnsText(*missing);
   }
   batch::TableSettings settings =
       settingsFor(options, *start, std::move(std::get<batch::ColumnPlan>(columns)));

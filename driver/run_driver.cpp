@@ -152,6 +152,9 @@ int runSession(const Console& console, const CommandLine& given) {
 }
 
 int runProgram(std::span<const std::string_view> arguments, std::string_view version) {
+  // The report shows values as the analysis sees them: a denormal read from
+  // the data file is written as the zero the analysis takes it for.
+  const platform::FloatingPointModeScope mode;
   constexpr CommandUsage usage{texts::programName, texts::usage, texts::usageEnd};
   const CommandLine line = readCommandLine(arguments);
   switch (line.request) {

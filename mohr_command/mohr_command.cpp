@@ -89,6 +89,8 @@ std::optional<std::string> samePictureProblem(const std::vector<std::string>& da
 }  // namespace
 
 int runMohrCommand(std::span<const std::string_view> arguments, std::string_view version) {
+  // The picture shows values as the analysis sees them, as the report does.
+  const platform::FloatingPointModeScope mode;
   installInterruptEnd(pictureInterruptEnd());
   if (arguments.empty()) return runDialogue();
   std::optional<std::string> pictureName;

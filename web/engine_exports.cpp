@@ -33,7 +33,6 @@
 #include "mohr/svg_factor_table.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_in_memory.hpp"
-#include "platform/platform.hpp"
 #include "problem/read_failure_text.hpp"
 #include "strength_input/strength_options.hpp"
 #include "textio/data_file_text.hpp"
@@ -516,7 +515,6 @@ val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& streng
 }
 
 val analyseDataFile(const std::string& bytes, const std::string& name, const val& typedStrengths) {
-  const platform::FloatingPointModeScope mode;
   const TypedStrengths strengths = strengthsOf(typedStrengths);
   const MemoryRun run = runInMemory(bytes, name);
   const mohr::DataFilePicture drawn = mohr::pictureOfRead(
