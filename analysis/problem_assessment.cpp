@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "criteria/safety_factors.hpp"
+#include "platform/platform.hpp"
 #include "tensor/real.hpp"
 
 namespace tensor3d {
@@ -103,6 +104,8 @@ std::optional<VectorAnalysis> caseValues(const DirectionAnalysis& analysis) {
 ProblemAssessment assessProblem(const ProblemData& problem, const ProblemAnalysis& analysis,
                                 std::span<const std::int64_t> commaLines,
                                 const criteria::Strengths& strengths) {
+  // An entry of the analysis: its factors never depend on the caller's mode.
+  const platform::FloatingPointModeScope mode;
   ProblemAssessment result;
   result.passCount = analysis.passCount;
   for (int number = 1; number <= analysis.passCount; ++number) {

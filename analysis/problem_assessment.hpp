@@ -95,7 +95,8 @@ std::optional<VectorAnalysis> caseValues(const DirectionAnalysis& analysis);
 // checked already, ask for the failure criteria. A stress pass that can be
 // drawn is measured against them; the strain pass of a problem of strains
 // alone says that it has no factor; the strain pass of a conversion has none,
-// as the stress pass beside it is measured.
+// as the stress pass beside it is measured. Like every entry of the
+// analysis, it runs in the analysis's floating-point mode.
 ProblemAssessment assessProblem(const ProblemData& problem, const ProblemAnalysis& analysis,
                                 std::span<const std::int64_t> commaLines,
                                 const criteria::Strengths& strengths = {});
