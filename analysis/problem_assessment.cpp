@@ -102,7 +102,7 @@ std::optional<VectorAnalysis> caseValues(const DirectionAnalysis& analysis) {
 }
 
 ProblemAssessment assessProblem(const ProblemData& problem, const ProblemAnalysis& analysis,
-                                std::span<const std::int64_t> commaLines,
+                                std::span<const CommaNumber> commaNumbers,
                                 const criteria::Strengths& strengths) {
   // An entry of the analysis: its factors never depend on the caller's mode.
   const platform::FloatingPointModeScope mode;
@@ -116,7 +116,7 @@ ProblemAssessment assessProblem(const ProblemData& problem, const ProblemAnalysi
     assessed.pointless = pointlessCases(problem, pass);
     assessed.criteria = passCriteria(problem, pass, strengths);
   }
-  for (const DataFileDoubt& doubt : dataFileDoubts(problem, commaLines)) {
+  for (const DataFileDoubt& doubt : dataFileDoubts(problem, commaNumbers)) {
     result.warnings.push_back({.topic = WarningTopic::Doubt, .doubt = doubt});
   }
   const bool drawn = result.drawable();

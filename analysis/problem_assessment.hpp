@@ -16,6 +16,7 @@
 #include "criteria/safety_factor.hpp"
 #include "criteria/strengths.hpp"
 #include "problem/data_file_doubts.hpp"
+#include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
 
 namespace tensor3d {
@@ -90,15 +91,15 @@ struct ProblemAssessment {
 // the principal axes' values for P; none for another frame.
 std::optional<VectorAnalysis> caseValues(const DirectionAnalysis& analysis);
 
-// `problem` read whole (unit vectors formed) and its analysis; `commaLines`
-// are the data file's lines with a comma between two digits; `strengths`,
-// checked already, ask for the failure criteria. A stress pass that can be
-// drawn is measured against them; the strain pass of a problem of strains
-// alone says that it has no factor; the strain pass of a conversion has none,
-// as the stress pass beside it is measured. Like every entry of the
-// analysis, it runs in the analysis's floating-point mode.
+// `problem` read whole (unit vectors formed) and its analysis; `commaNumbers`
+// are the data file's lines with a comma between two digits, and the number
+// written so; `strengths`, checked already, ask for the failure criteria. A
+// stress pass that can be drawn is measured against them; the strain pass of
+// a problem of strains alone says that it has no factor; the strain pass of a
+// conversion has none, as the stress pass beside it is measured. Like every
+// entry of the analysis, it runs in the analysis's floating-point mode.
 ProblemAssessment assessProblem(const ProblemData& problem, const ProblemAnalysis& analysis,
-                                std::span<const std::int64_t> commaLines,
+                                std::span<const CommaNumber> commaNumbers,
                                 const criteria::Strengths& strengths = {});
 
 }  // namespace tensor3d

@@ -6,6 +6,7 @@
 #include "batch/column_names.hpp"
 #include "batch/row_cursor.hpp"
 #include "batch/row_error_texts.hpp"
+#include "batch/row_limits.hpp"
 #include "batch/row_writer.hpp"
 #include "batch/table_fields.hpp"
 #include "batch/table_numbers.hpp"
@@ -26,23 +27,35 @@ std::string_view failureText(NumberFailure failure) {
   return texts::notANumber;
 }
 
+// The input's fields that go before the results. A field whose quote never
+// closed is written as a text, so that its quote opens nothing in the
+// results either.
 void writeKeptFields(RowWriter& row, const std::vector<std::string_view>& fields,
-                     const TableSettings& settings) {
-  if (settings.keepColumns) {
-    for (std::size_t i = 0; i < settings.columns.headerNames.size(); ++i) {
-      if (i < fields.size()) {
-        row.raw(fields[i]);
-      } else {
-        row.empty();
-      }
-    }
-  } else if (settings.columns.id) {
-    const std::size_t id = *settings.columns.id;
-    if (id < fields.size()) {
-      row.raw(fields[id]);
-    } else {
+                     const TableSettings& settings, bool quoteUnclosed) {
+  const auto write = [&](std::size_t i) {
+    if (i >= fields.size()) {
       row.empty();
+    } else if (quoteUnclosed) {
+      row.text(fields[i]);
+    } else {
+      row.raw(fields[i]);
     }
+  };
+  if (settings.keepColumns) {
+    for (std::size_t i = 0; i < settings.columns.headerNames.size(); ++i) write(i);
+  } else if (settings.columns.id) {
+    write(*settings.columns.id);
+  }
+}
+
+// A row without results, for `reason`.
+void writeFailure(RowWriter& row, const std::string& reason, const TableSettings& settings,
+                  TableSummary& summary) {
+  writeNoResults(row, settings.layout);
+  row.text(reason);
+  ++summary.failedRows;
+  if (summary.firstFailures.size() < namedFailures) {
+    summary.firstFailures.push_back({summary.rows, reason});
   }
 }
 
@@ -61,6 +74,26 @@ void noteSmallest(const RowResult& result, const std::vector<std::string_view>& 
 
 }  // namespace
 
+std::string tooLongRowText() {
+  std::string reason(texts::tooLongBefore);
+  appendInteger(reason, static_cast<std::int64_t>(longestRow));
+  reason += texts::tooLongAfter;
+  return reason;
+}
+
+void writeHeader(std::string& out, const TableSettings& settings) {
+  RowWriter row(out, settings.dialect, settings.digits);
+  if (settings.keepColumns) {
+    for (const std::string& name : settings.columns.headerNames) row.text(name);
+  } else if (settings.columns.id) {
+    row.text(settings.columns.headerNames[*settings.columns.id]);
+  }
+  writeResultNames(row, settings.layout);
+  row.raw(names::error);
+  row.end();
+}
+
+// Reads the row's components; on failure `reason` says why.
 bool readComponents(const std::vector<std::string_view>& fields, const TableSettings& settings,
                     std::array<double, 6>& components, std::string& reason) {
   const std::size_t expected = settings.columns.headerNames.size();
@@ -90,18 +123,6 @@ bool readComponents(const std::vector<std::string_view>& fields, const TableSett
   return true;
 }
 
-void writeHeader(std::string& out, const TableSettings& settings) {
-  RowWriter row(out, settings.dialect, settings.digits);
-  if (settings.keepColumns) {
-    for (const std::string& name : settings.columns.headerNames) row.text(name);
-  } else if (settings.columns.id) {
-    row.text(settings.columns.headerNames[*settings.columns.id]);
-  }
-  writeResultNames(row, settings.layout);
-  row.raw(names::error);
-  row.end();
-}
-
 void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOutcome& outcome) {
   outcome.output.clear();
   outcome.summary = {};
@@ -112,23 +133,31 @@ void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOut
   RowCursor cursor(rows, settings.dialect.separator);
   while (cursor.next(fields)) {
     ++outcome.summary.rows;
-    writeKeptFields(row, fields, settings);
-    if (readComponents(fields, settings, components, reason)) {
+    const bool unclosed = cursor.quoteUnclosed();
+    writeKeptFields(row, fields, settings, unclosed);
+    if (unclosed) {
+      writeFailure(row, std::string(texts::unclosedQuote), settings, outcome.summary);
+    } else if (readComponents(fields, settings, components, reason)) {
       const RowResult result = analyseRow(components, settings.analysis);
       writeResults(row, result, settings.layout);
       row.empty();
       noteSmallest(result, fields, settings, outcome.summary);
       outcome.summary.vonMises.add(result.measures[1]);
     } else {
-      writeNoResults(row, settings.layout);
-      row.text(reason);
-      ++outcome.summary.failedRows;
-      if (outcome.summary.firstFailures.size() < namedFailures) {
-        outcome.summary.firstFailures.push_back({outcome.summary.rows, reason});
-      }
+      writeFailure(row, reason, settings, outcome.summary);
     }
     row.end();
   }
+}
+
+void analyseTooLongRow(const TableSettings& settings, BlockOutcome& outcome) {
+  outcome.output.clear();
+  outcome.summary = {};
+  RowWriter row(outcome.output, settings.dialect, settings.digits);
+  outcome.summary.rows = 1;
+  writeKeptFields(row, {}, settings, false);
+  writeFailure(row, tooLongRowText(), settings, outcome.summary);
+  row.end();
 }
 
 }  // namespace tensor3d::batch

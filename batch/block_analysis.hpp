@@ -44,4 +44,11 @@ void writeHeader(std::string& out, const TableSettings& settings);
 // one of the table. Fills `outcome` (whose buffer is reused).
 void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOutcome& outcome);
 
+// Why a row longer than the longest row is in error.
+std::string tooLongRowText();
+
+// One row longer than the longest row, whose bytes were passed over: a row
+// in error, with its kept fields empty.
+void analyseTooLongRow(const TableSettings& settings, BlockOutcome& outcome);
+
 }  // namespace tensor3d::batch

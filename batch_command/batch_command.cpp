@@ -40,7 +40,17 @@ int misused(std::string_view problem, std::string_view version) {
 int analyseTable(const BatchOptions& options, platform::FileHandle input,
                  std::string_view version) {
   HandleByteSource source(input);
+  const std::string inputName = isStandardStream(options.inputName)
+                                    ? std::string(texts::standardInputName)
+                                    : *options.inputName;
+  const auto sayUnread = [&] {
+    sayLine(std::string(texts::inputNotRead) + inputName + std::string(texts::readFailed));
+  };
   auto prepared = prepareTable(options, source);
+  if (source.failed()) {
+    sayUnread();
+    return someRowNotAnalysed;
+  }
   if (const auto* problem = std::get_if<std::string>(&prepared)) return misused(*problem, version);
   auto& [start, settings] = std::get<PreparedTable>(prepared);
   platform::FileHandle output = platform::standardOutput();
@@ -67,11 +77,12 @@ int analyseTable(const BatchOptions& options, platform::FileHandle input,
   }
   const bool closed = !named || platform::closeFile(output);
   saySummary(outcome.summary, settings.layout.criteria, settings.columns.id.has_value());
+  if (source.failed()) sayUnread();
   if (!outcome.written || !closed) {
     sayLine(std::string(texts::outputNotWritten) + outputName + std::string(texts::notStored));
     return someRowNotAnalysed;
   }
-  return outcome.summary.failedRows > 0 ? someRowNotAnalysed : everyRowAnalysed;
+  return outcome.summary.failedRows > 0 || source.failed() ? someRowNotAnalysed : everyRowAnalysed;
 }
 
 }  // namespace

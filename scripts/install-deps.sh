@@ -21,8 +21,10 @@ set -euo pipefail
 # the user-mode emulator and compares its programs with the native ones on the
 # generated corpus. The batch program's accuracy test compares with numpy on
 # every leg that runs the program; its benchmark, run small by the native leg,
-# times pandas and /usr/bin/time. The fuzz targets need clang with its fuzzing and
-# sanitizer runtimes, and the C++ library headers that g++ brings. Making the
+# times pandas and /usr/bin/time; its native leg injects a read error
+# with strace. The fuzz targets need clang with its fuzzing and
+# sanitizer runtimes, and the C++ library headers that g++ brings; the page's
+# share-link decoder is fuzzed under node. Making the
 # Debian package calls file and dpkg-shlibdeps (CPack's dependency list); its
 # checks run lintian, man, the Windows programs under wine and the arm64
 # package's under qemu-aarch64, and python3 sorts the ZIP; the Python module's
@@ -47,7 +49,7 @@ declare -A modes=(
   [lint]="cmake g++ make libgtest-dev clang-format clang-tidy python3 python3-dev pybind11-dev"
   [windows]="cmake make libgtest-dev g++-mingw-w64-x86-64 wine libxml2-utils librsvg2-bin python3 python3-numpy"
   [arm64]="cmake g++ make libgtest-dev g++-aarch64-linux-gnu qemu-user libxml2-utils librsvg2-bin python3 python3-numpy strace"
-  [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev"
+  [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev nodejs"
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3 python3-dev python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy"
   [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux strace"
   [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium"

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/magnitude_excess.hpp"
 #include "analysis/problem_analysis.hpp"
 #include "analysis/problem_assessment.hpp"
 #include "analysis/problem_companion.hpp"
@@ -255,7 +256,16 @@ val derivedOf(const DerivedValues& derived) {
   return shown;
 }
 
-val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion, bool inReport) {
+val excessOf(const std::optional<MagnitudeExcess>& excess) {
+  if (!excess) return val::null();
+  val shown = val::object();
+  shown.set("largest", excess->largest);
+  shown.set("limit", excess->limit);
+  return shown;
+}
+
+val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion, bool inReport,
+           const std::optional<MagnitudeExcess>& excess) {
   val shown = val::object();
   shown.set("number", number);
   shown.set("kind", pass.kind);
@@ -280,6 +290,7 @@ val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion,
   shown.set("reportedCases", pass.caseCount);
   shown.set("singularCase", pass.singular ? pass.caseCount : 0);
   shown.set("companion", web::passCompanionValue(companion));
+  shown.set("excess", excessOf(excess));
   return shown;
 }
 
@@ -306,8 +317,9 @@ val analysisOf(const MemoryRun& run) {
   val passes = val::array();
   for (int number = 1; number <= analysis.passCount; ++number) {
     const bool inReport = number == 1 || (!run.readFailure && !analysis.passes[0].singular);
-    passes.call<void>("push", passOf(number, analysis.passes[number - 1],
-                                     companion.passes[number - 1], inReport));
+    passes.call<void>(
+        "push", passOf(number, analysis.passes[number - 1], companion.passes[number - 1], inReport,
+                       magnitudeExcess(analysis, number)));
   }
   val shown = val::object();
   shown.set("passes", passes);
@@ -518,7 +530,7 @@ val analyseDataFile(const std::string& bytes, const std::string& name, const val
   const TypedStrengths strengths = strengthsOf(typedStrengths);
   const MemoryRun run = runInMemory(bytes, name);
   const mohr::DataFilePicture drawn = mohr::pictureOfRead(
-      run.problem, run.problemRead, run.analysis, run.commaLines, name, strengths.accepted);
+      run.problem, run.problemRead, run.analysis, run.commaNumbers, name, strengths.accepted);
   const mohr::PictureInMemory picture = mohr::pictureInMemory(drawn);
   val result = val::object();
   result.set("report", bytesOf(run.report));
@@ -538,13 +550,21 @@ val analyseDataFile(const std::string& bytes, const std::string& name, const val
   return result;
 }
 
+GaugeUnit gaugeUnitNamed(const std::string& unit) {
+  if (unit == "mm/m") return GaugeUnit::MillimetrePerMetre;
+  if (unit == "adimensional") return GaugeUnit::Strain;
+  return GaugeUnit::Microstrain;
+}
+
 // A strain rosette's readings, layout "rectangular" (0, 45 and 90 degrees)
-// or "delta" (0, 60 and 120), and Poisson's ratio (NaN when not given), to
-// the strains of its point; ezz, on a free surface, null when there is none.
-val rosetteStrainsOf(const std::string& layout, double a, double b, double c, double nu) {
-  const RosetteStrains strains =
-      rosetteStrains(layout == "delta" ? RosetteLayout::Delta : RosetteLayout::Rectangular,
-                     {a, b, c}, std::isnan(nu) ? std::nullopt : std::optional<double>(nu));
+// or "delta" (0, 60 and 120), in the unit "microdeformacion", "mm/m" or
+// "adimensional", and Poisson's ratio (NaN when not given), to the strains
+// of its point; ezz, on a free surface, null when there is none.
+val rosetteStrainsOf(const std::string& layout, const std::string& unit, double a, double b,
+                     double c, double nu) {
+  const RosetteStrains strains = rosetteStrains(
+      layout == "delta" ? RosetteLayout::Delta : RosetteLayout::Rectangular, gaugeUnitNamed(unit),
+      {a, b, c}, std::isnan(nu) ? std::nullopt : std::optional<double>(nu));
   val shown = val::object();
   shown.set("exx", strains.exx);
   shown.set("eyy", strains.eyy);

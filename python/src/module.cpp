@@ -202,9 +202,9 @@ py::object findColumns(const std::vector<std::string>& arguments,
 std::optional<std::size_t> firstRowLength(const py::bytes& table) {
   const std::string_view bytes(table);
   const char* const last = bytes.data() + bytes.size();
-  const char* const end = batch::rowEnd(bytes.data(), last);
-  if (end == last) return std::nullopt;
-  return static_cast<std::size_t>(end - bytes.data()) + 1;
+  const batch::RowExtent row = batch::rowExtent(bytes.data(), last, std::nullopt, false);
+  if (row.ending != batch::RowEnding::lineEnd) return std::nullopt;
+  return static_cast<std::size_t>(row.end - bytes.data()) + 1;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "batch/block_analysis.hpp"
 #include "batch/block_reader.hpp"
 #include "batch/row_cursor.hpp"
+#include "batch/row_error_texts.hpp"
 #include "batch/table_fields.hpp"
 #include "batch_command/command_texts.hpp"
 #include "batch_command/handle_table_sink.hpp"
@@ -30,27 +31,47 @@ std::variant<TableRows, std::string> readTableRows(const lote::BatchOptions& opt
   TableRows table;
   table.header = settings.columns.headerNames;
   if (settings.columns.id) table.ids.emplace();
-  batch::BlockReader reader(source, std::move(start.rest), start.inputEnded);
-  std::string block;
+  batch::BlockReader reader(source, std::move(start.rest), start.inputEnded,
+                            settings.dialect.separator);
+  batch::RowBlock block;
   std::vector<std::string_view> fields;
   std::array<double, 6> components{};
   std::string reason;
   std::string scratch;
   std::uint64_t row = 0;
+  const auto add = [&](bool read) {
+    if (!read) {
+      components.fill(std::numeric_limits<double>::quiet_NaN());
+      table.failures.emplace_back(row, reason);
+    }
+    table.components.insert(table.components.end(), components.begin(), components.end());
+    if (table.ids) {
+      const std::size_t id = *settings.columns.id;
+      table.ids->emplace_back(id < fields.size() && read ? batch::fieldText(fields[id], scratch)
+                                                         : std::string_view());
+    }
+    ++row;
+  };
   while (reader.next(block)) {
-    batch::RowCursor cursor(block, settings.dialect.separator);
-    for (; cursor.next(fields); ++row) {
-      if (!batch::readComponents(fields, settings, components, reason)) {
-        components.fill(std::numeric_limits<double>::quiet_NaN());
-        table.failures.emplace_back(row, reason);
-      }
-      table.components.insert(table.components.end(), components.begin(), components.end());
-      if (table.ids) {
-        const std::size_t id = *settings.columns.id;
-        table.ids->emplace_back(id < fields.size() ? batch::fieldText(fields[id], scratch)
-                                                   : std::string_view());
+    if (block.tooLongRow) {
+      fields.clear();
+      reason = batch::tooLongRowText();
+      add(false);
+      continue;
+    }
+    batch::RowCursor cursor(block.rows, settings.dialect.separator);
+    while (cursor.next(fields)) {
+      if (cursor.quoteUnclosed()) {
+        reason = batch::texts::unclosedQuote;
+        add(false);
+      } else {
+        add(batch::readComponents(fields, settings, components, reason));
       }
     }
+  }
+  if (source.failed()) {
+    return std::string(lote::texts::inputNotRead) + options.inputName.value_or("") +
+           std::string(lote::texts::readFailed);
   }
   return table;
 }

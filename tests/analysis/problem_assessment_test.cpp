@@ -25,13 +25,13 @@ std::string problemText(int kind, const std::string& rows, const std::string& di
 }
 
 ProblemAssessment assessmentOf(const std::string& text, const criteria::Strengths& strengths,
-                               std::span<const std::int64_t> commaLines = {}) {
+                               std::span<const CommaNumber> commaNumbers = {}) {
   testing::TextBytes bytes(text);
   RecordReader records(bytes);
   ProblemDataReader data(records, "/datos.txt");
   ProblemData problem;
   EXPECT_FALSE(readProblem(data, problem));
-  return assessProblem(problem, analyseProblem(problem), commaLines, strengths);
+  return assessProblem(problem, analyseProblem(problem), commaNumbers, strengths);
 }
 
 // Kinds 1 and 3 measure the data's stresses, kind 4 the converted ones, kind
@@ -123,11 +123,11 @@ TEST(ProblemAssessment, EveryCriterionBelongsToTheGroupOfItsMaterial) {
 // point (not those in no frame, which a doubt names), or the pass that
 // cannot be drawn, knowing whether the other one is.
 TEST(ProblemAssessment, TheWarningsComeInTheOrderTheyAreShown) {
-  const std::int64_t commaLine = 10;
+  const CommaNumber comma{10, "0,001"};
   const ProblemAssessment assessment =
       assessmentOf(problemText(4, "0.001 0 0\n0 -0.001 0\n0 0 0\n",
                                "3\nG 0 0 0\nX 1 0 0\nP 1 0 0\n", "70000 0.5"),
-                   {}, std::span<const std::int64_t>(&commaLine, 1));
+                   {}, std::span<const CommaNumber>(&comma, 1));
   std::vector<WarningTopic> topics;
   for (const Warning& warning : assessment.warnings) topics.push_back(warning.topic);
   // The comma in the first row, the frame X and nu = 0.5.
