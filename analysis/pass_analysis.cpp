@@ -10,6 +10,7 @@ PassAnalysis analysePass(const Tensor3& tensor, ProblemKind kind, const ProblemD
   pass.tensor = tensor;
   pass.polynomial = characteristicPolynomial(tensor);
   pass.converged = solvePrincipal(tensor, pass.principal);
+  pass.angles = principalAngles(pass.principal);
   pass.extremeShear = extremeShear(pass.principal);
   const std::array<Real, 3>& ordered = pass.principal.ordered;
   pass.derived = derivedValues({ordered[0], ordered[1], ordered[2]});

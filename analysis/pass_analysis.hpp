@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "analysis/derived_values.hpp"
+#include "analysis/principal_angles.hpp"
 #include "problem/problem_data.hpp"
 #include "tensor/directional_analysis.hpp"
 #include "tensor/matrix10.hpp"
@@ -22,6 +23,7 @@ struct PassAnalysis {
   // False when the eigen-solver did not converge; `principal` then holds the
   // ordering of what it left.
   bool converged = true;
+  PrincipalAngles angles{};  // of the principal directions with the axes
   Real extremeShear = 0.0f;  // (lambda1 - lambda3) / 2, as the report prints it
   DerivedValues derived{};   // of the ordered principal values
   // Every direction of the list, in its order.

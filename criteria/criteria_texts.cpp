@@ -15,6 +15,26 @@ std::string_view criterionName(Criterion criterion) {
   return {};
 }
 
+std::string_view materialGroupName(MaterialGroup group) {
+  switch (group) {
+    case MaterialGroup::ductile: return "Materiales d\u00FActiles (aceros, aluminios, cobre)";
+    case MaterialGroup::brittle:
+      return "Materiales fr\u00E1giles (fundiciones, cer\u00E1micas, vidrio)";
+    case MaterialGroup::pressureSensitive:
+      return "Suelos, rocas y hormig\u00F3n (sensibles a la presi\u00F3n)";
+  }
+  return {};
+}
+
+std::string_view materialGroupShortName(MaterialGroup group) {
+  switch (group) {
+    case MaterialGroup::ductile: return "d\u00FActiles";
+    case MaterialGroup::brittle: return "fr\u00E1giles";
+    case MaterialGroup::pressureSensitive: return "suelos y rocas";
+  }
+  return {};
+}
+
 std::string_view noFactorText(NoFactor reason) {
   switch (reason) {
     case NoFactor::none: return {};
@@ -57,6 +77,20 @@ std::string refusalText(const StrengthRefusal& refusal) {
       break;
   }
   return text;
+}
+
+std::string unpairedText(std::string_view cohesionName, std::string_view frictionName) {
+  std::string text(cohesionName);
+  text += " y ";
+  text += frictionName;
+  text += " van juntas: ";
+  text += criterionName(Criterion::mohrCoulomb);
+  text += " necesita las dos";
+  return text;
+}
+
+std::string unpairedFieldsText() {
+  return unpairedText(strengthText(StrengthName::cohesion), "la fricci\u00F3n");
 }
 
 }  // namespace tensor3d::criteria

@@ -35,4 +35,10 @@ std::vector<StrengthRefusal> checkStrengths(const Strengths& strengths) {
   return refusals;
 }
 
+std::optional<StrengthName> unpairedStrength(const Strengths& strengths) {
+  if (strengths.cohesion && !strengths.frictionDegrees) return StrengthName::cohesion;
+  if (strengths.frictionDegrees && !strengths.cohesion) return StrengthName::friction;
+  return std::nullopt;
+}
+
 }  // namespace tensor3d::criteria

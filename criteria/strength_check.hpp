@@ -2,6 +2,7 @@
 // factor is computed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "criteria/strengths.hpp"
@@ -25,5 +26,9 @@ struct StrengthRefusal {
 // The refusals in the order of the members of Strengths; empty when every
 // strength given can be used.
 std::vector<StrengthRefusal> checkStrengths(const Strengths& strengths);
+
+// The cohesion or the friction angle when it was given without the other:
+// Mohr-Coulomb needs both, and nothing else uses either.
+std::optional<StrengthName> unpairedStrength(const Strengths& strengths);
 
 }  // namespace tensor3d::criteria

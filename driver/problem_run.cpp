@@ -73,8 +73,7 @@ class ProblemRunner {
         return false;
       }
     }
-    writePrincipalValues(results_, pass.principal, pass.extremeShear, pass.kind,
-                         unitsTextOf(outcome_.problem));
+    writePrincipalValues(results_, pass, unitsTextOf(outcome_.problem));
     return !stopped();
   }
 

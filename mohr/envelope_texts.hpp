@@ -11,6 +11,10 @@ namespace tensor3d::mohr::texts {
 inline constexpr std::string_view factorsHeading = "Factores de seguridad";
 inline constexpr std::string_view noFactor = "\u2014";
 inline constexpr std::string_view governing = "Rige: ";
+// Several groups of materials, each with its own governing criterion:
+// "Rige, por material:", then "dúctiles: Tresca"...
+inline constexpr std::string_view governingByGroup = "Rige, por material:";
+inline constexpr std::string_view groupSeparator = ": ";
 
 // The legend of the envelopes.
 inline constexpr std::string_view tensionCutOff = "Corte en tracci\u00F3n (\u03C3 = St)";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/derived_values.hpp"
-#include "criteria/safety_factor.hpp"
+#include "analysis/problem_assessment.hpp"
 #include "criteria/strengths.hpp"
 #include "tensor/tensor_quantity.hpp"
 
@@ -23,23 +23,11 @@ struct PlanePoint {
   float shear;              // tau n, or the tensor shear strain gamma/2; never negative
 };
 
-// Why a listed direction has no point.
-enum class PointlessCause {
-  ZeroLength,  // all three components zero
-  OutOfRange,  // its values exceed single precision
-  OtherFrame,  // neither G nor P: the report analyses it in no frame
-};
-
-struct PointlessCase {
-  std::int32_t caseNumber;
-  PointlessCause cause;
-};
-
 // The failure criteria the user asked the picture for: their envelopes are
 // drawn over a stress panel and their factors listed beside it.
 struct FailureCriteria {
   criteria::Strengths strengths;
-  criteria::SafetyFactors factors;
+  PassCriteria assessed;
 };
 
 struct Panel {

@@ -48,8 +48,6 @@ void appendCommaAdvice(std::string& out, const std::string& number) {
   out += texts::decimalCommaEnd;
 }
 
-}  // namespace
-
 std::string doubtMessage(const DataFileDoubt& doubt) {
   std::string text = lineCaption(doubt);
   switch (doubt.kind) {
@@ -105,6 +103,17 @@ std::string undrawnPassMessage(int pass, PassFault fault, bool drawn) {
     text += texts::noPicture;
   }
   return text;
+}
+
+}  // namespace
+
+std::string warningMessage(const Warning& warning) {
+  switch (warning.topic) {
+    case WarningTopic::Doubt: return doubtMessage(warning.doubt);
+    case WarningTopic::PointlessCase: return pointlessMessage(warning.pass, warning.pointless);
+    case WarningTopic::UndrawnPass: break;
+  }
+  return undrawnPassMessage(warning.pass, warning.fault, warning.otherPassDrawn);
 }
 
 }  // namespace tensor3d::mohr

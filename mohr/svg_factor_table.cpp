@@ -1,5 +1,6 @@
 #include "mohr/svg_factor_table.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -84,8 +85,9 @@ std::string factorText(const criteria::SafetyFactor& factor) {
 
 double appendFactorTable(std::string& out, const FailureCriteria& failure,
                          const Envelopes& envelopes, double top) {
+  const PassCriteria& assessed = failure.assessed;
   double y = appendTableHeading(out, top + layout::rowHeight + 8, texts::factorsHeading);
-  for (const criteria::SafetyFactor& factor : failure.factors.factors) {
+  for (const criteria::SafetyFactor& factor : assessed.factors.factors) {
     if (factor.reason == criteria::NoFactor::notGiven) continue;
     y += layout::rowHeight;
     appendText(out, layout::tableLeft, y, "legend factor-name",
@@ -97,11 +99,28 @@ double appendFactorTable(std::string& out, const FailureCriteria& failure,
       appendText(out, layout::tableLeft + reasonIndent, y, "footnote", line);
     }
   }
-  if (const auto governing = failure.factors.governing) {
+  const auto governs = [&](criteria::MaterialGroup group) {
+    return assessed.governingIn(group).has_value();
+  };
+  const bool severalGroups = std::count_if(criteria::allMaterialGroups.begin(),
+                                           criteria::allMaterialGroups.end(), governs) > 1;
+  if (severalGroups) {
     y += layout::rowHeight;
-    std::string text(texts::governing);
-    text += criteria::criterionName(*governing);
-    appendText(out, layout::tableLeft, y, "legend governing", text);
+    appendText(out, layout::tableLeft, y, "legend governing-heading", texts::governingByGroup);
+  }
+  for (const criteria::MaterialGroup group : criteria::allMaterialGroups) {
+    if (!governs(group)) continue;
+    y += layout::rowHeight;
+    std::string text;
+    if (severalGroups) {
+      text = criteria::materialGroupShortName(group);
+      text += texts::groupSeparator;
+    } else {
+      text = texts::governing;
+    }
+    text += criteria::criterionName(*assessed.governingIn(group));
+    appendText(out, layout::tableLeft + (severalGroups ? reasonIndent : 0.0), y, "legend governing",
+               text);
   }
   if (envelopes.testCircles) y = appendSwatch(out, y, testCircleStroke(), texts::testCircles);
   for (const EnvelopeLine& line : envelopes.lines) {

@@ -1,5 +1,6 @@
 // The safety factors beside a panel, with why a factor is missing, the
-// governing criterion and the legend of the envelopes drawn.
+// governing criterion of each group of materials (named only when several
+// groups have one) and the legend of the envelopes drawn.
 #pragma once
 
 #include <string>

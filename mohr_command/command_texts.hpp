@@ -21,7 +21,9 @@ inline constexpr std::string_view usage =
     "Sin argumentos pregunta en la consola por el archivo de datos y el del\n"
     "diagrama. Las resistencias del material, en las unidades de esfuerzo\n"
     "del archivo de datos, agregan las envolventes de los criterios de falla\n"
-    "y sus factores de seguridad.\n"
+    "y sus factores de seguridad, que tambien se escriben tras el renglon\n"
+    "\"diagrama escrito\": una tabla por grupo de materiales (ductiles,\n"
+    "fragiles, suelos y rocas), con el criterio que rige en cada grupo.\n"
     "\n"
     "  -o DIAGRAMA.svg  el nombre de la imagen, para un solo archivo de datos\n"
     "  --fluencia SY    resistencia de fluencia: von Mises y Tresca\n"
@@ -50,6 +52,17 @@ inline constexpr std::string_view drawOneByOne = "; dibujelos uno a uno con -o D
 inline constexpr std::string_view afterDataName = ": ";
 
 inline constexpr std::string_view pictureWritten = "diagrama escrito: ";
+
+// The table of the safety factors that follows it: "Factores de seguridad
+// de placa.txt:", a heading per group of materials indented by two blanks,
+// its criteria and what governs in it by four, each after "pasada 1  " when
+// the problem has two passes, and why a factor is missing after its dash.
+inline constexpr std::string_view factorTableHeading = "Factores de seguridad de ";
+inline constexpr std::string_view factorTableHeadingEnd = ":";
+inline constexpr std::string_view groupIndent = "  ";
+inline constexpr std::string_view factorIndent = "    ";
+inline constexpr std::string_view afterPass = "  ";
+inline constexpr std::string_view beforeReason = "  ";
 inline constexpr std::string_view pictureIsDataFile =
     ": el diagrama no puede ser el propio archivo de datos";
 

@@ -1,9 +1,9 @@
 #include "mohr_command/data_file_picture.hpp"
 
 #include "analysis/problem_analysis.hpp"
-#include "mohr/picture_criteria.hpp"
 #include "mohr/svg_picture.hpp"
 #include "mohr_command/command_texts.hpp"
+#include "mohr_command/factor_table.hpp"
 #include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
 #include "textio/console_ascii.hpp"
@@ -32,9 +32,9 @@ DataFilePicture pictureOfRead(const ProblemData& problem, const ProblemRead& rea
     result.readFailure = read->failure;
     return result;
   }
-  result.problem = problemPicture(problem, analysis, commaNumbers);
-  addFailureCriteria(result.problem.picture, strengths,
-                     !isStressKind(problem.kind) && !convertsByHooke(problem.kind));
+  result.assessment = assessProblem(problem, analysis, commaNumbers, strengths);
+  result.problem = problemPicture(problem, analysis, result.assessment, strengths);
+  result.factorTable = factorTable(result.assessment, dataName);
   for (const std::string& message : result.problem.messages) {
     std::string line(texts::messagePrefix);
     line += dataName;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/problem_analysis.hpp"
+#include "analysis/problem_assessment.hpp"
 #include "criteria/strengths.hpp"
 #include "mohr/problem_picture.hpp"
 #include "problem/decimal_comma_watch.hpp"
@@ -19,6 +20,9 @@
 namespace tensor3d::mohr {
 
 struct DataFilePicture {
+  // What the problem's analysis means: its warnings and, with strengths, its
+  // safety factors.
+  ProblemAssessment assessment;
   // The problem's picture; no panel when it was not read or nothing can be
   // drawn.
   ProblemPicture problem;
@@ -27,6 +31,9 @@ struct DataFilePicture {
   // The lines for standard error, without line ends, in plain ASCII: the
   // messages, each after the program's and the data file's names.
   std::vector<std::string> console;
+  // The table of the safety factors, one line each, in plain ASCII; empty
+  // without strengths.
+  std::vector<std::string> factorTable;
   // The failure of a read of the data file, for tensor3d's own diagnostic;
   // nothing when the data were read.
   std::optional<IoFailure> readFailure;

@@ -62,12 +62,10 @@ bool drawToFile(const std::string& dataName, const std::string& pictureName,
   const bool through = picture.writesThrough();
   const PictureFileFailure failure = picture.commit(drawn.svg);
   if (failure != PictureFileFailure::None) return notWritten(failure);
-  const std::string written = std::string(texts::pictureWritten) + pictureName;
-  if (through) {
-    sayLine(written);
-  } else {
-    showLine(written);
-  }
+  // The factors follow the line that names the picture, on its stream.
+  const auto show = through ? sayLine : showLine;
+  show(std::string(texts::pictureWritten) + pictureName);
+  for (const std::string& line : drawn.factorTable) show(line);
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include "report/principal_fields.hpp"
 #include "report/report_texts.hpp"
 #include "report/tensor_labels.hpp"
-#include "tensor/direction_angle.hpp"
 
 namespace tensor3d {
 namespace {
@@ -42,13 +41,11 @@ void writeValuesAndCosines(RecordWriter& results, const PrincipalResult& result,
   results.writeFreeForm({});
 }
 
-void writeAngles(RecordWriter& results, const PrincipalResult& result, bool strain,
-                 std::string_view unitsText) {
+void writeAngles(RecordWriter& results, const PrincipalResult& result,
+                 const PrincipalAngles& angles, bool strain, std::string_view unitsText) {
   for (int k = 0; k < 3; ++k) {
     const float lambda = result.ordered[k];
-    const float a1 = angleWithAxis(result.cosines[0][k]);
-    const float a2 = angleWithAxis(result.cosines[1][k]);
-    const float a3 = angleWithAxis(result.cosines[2][k]);
+    const auto [a1, a2, a3] = angles[k];
     if (strain) {
       const std::string_view caption = k == 0 ? texts::inDirectionFirst : texts::inDirection;
       results.writeWithLayout(strainAngleLayout, {lambda, caption, a1, a2, a3});
@@ -80,12 +77,12 @@ void writePolynomial(RecordWriter& results, const std::array<Real, 3>& c) {
                                              c[1], texts::polynomialLinear, c[2]});
 }
 
-void writePrincipalValues(RecordWriter& results, const PrincipalResult& result, Real extremeShear,
-                          ProblemKind kind, std::string_view unitsText) {
-  const bool strain = !isStressKind(kind);
-  writeValuesAndCosines(results, result, strain, tensorLabel(kind));
-  writeAngles(results, result, strain, unitsText);
-  writeExtremeShear(results, extremeShear, strain, unitsText);
+void writePrincipalValues(RecordWriter& results, const PassAnalysis& pass,
+                          std::string_view unitsText) {
+  const bool strain = !isStressKind(pass.kind);
+  writeValuesAndCosines(results, pass.principal, strain, tensorLabel(pass.kind));
+  writeAngles(results, pass.principal, pass.angles, strain, unitsText);
+  writeExtremeShear(results, pass.extremeShear, strain, unitsText);
   results.writeFreeForm({});
   results.writeFreeForm({texts::separator});
 }

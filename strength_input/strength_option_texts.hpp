@@ -1,6 +1,6 @@
 // What the strength options say about a value on the console, in plain
 // ASCII: "--fluencia abc: no es un numero", "--fluencia -5: la resistencia
-// ...", and a criterion given half of what it needs.
+// ...".
 #pragma once
 
 #include <string_view>
@@ -9,7 +9,5 @@ namespace tensor3d::strength_input::texts {
 
 inline constexpr std::string_view notANumber = ": no es un numero";
 inline constexpr std::string_view afterStrength = ": ";
-inline constexpr std::string_view cohesionWithoutFriction =
-    "--cohesion y --friccion van juntas: Mohr-Coulomb necesita las dos";
 
 }  // namespace tensor3d::strength_input::texts

@@ -32,6 +32,13 @@ const StrengthOption* optionNamed(std::string_view name) {
   return nullptr;
 }
 
+const StrengthOption& optionOf(StrengthName strength) {
+  for (const StrengthOption& option : options) {
+    if (option.strength == strength) return option;
+  }
+  return options.back();
+}
+
 std::optional<double>& memberOf(criteria::Strengths& strengths, StrengthName strength) {
   switch (strength) {
     case StrengthName::yield: return strengths.yield;
@@ -81,10 +88,9 @@ std::optional<std::string> readStrengthOption(std::string_view option, std::stri
 }
 
 std::optional<std::string> strengthsProblem(const criteria::Strengths& strengths) {
-  if (strengths.cohesion.has_value() != strengths.frictionDegrees.has_value()) {
-    return std::string(texts::cohesionWithoutFriction);
-  }
-  return std::nullopt;
+  if (!criteria::unpairedStrength(strengths)) return std::nullopt;
+  return consoleAscii(criteria::unpairedText(optionOf(StrengthName::cohesion).name,
+                                             optionOf(StrengthName::friction).name));
 }
 
 }  // namespace tensor3d::strength_input

@@ -25,6 +25,13 @@ constexpr std::array<std::pair<unsigned char, char>, 14> spanishLetters = {{
     {0x91, 'N'},
 }};
 
+// An en dash (U+2013) or an em dash (U+2014), which join names such as
+// Coulomb-Mohr and stand for a missing value: a hyphen.
+bool dashAt(std::string_view utf8, std::size_t i) {
+  return utf8.substr(i, 2) == "\xE2\x80" && i + 2 < utf8.size() &&
+         (utf8[i + 2] == '\x93' || utf8[i + 2] == '\x94');
+}
+
 char plainLetter(unsigned char second) {
   for (const auto& [code, letter] : spanishLetters) {
     if (code == second) return letter;
@@ -44,6 +51,11 @@ std::string consoleAscii(std::string_view utf8) {
     }
     if (byte == 0xC3 && i + 1 < utf8.size()) {
       text += plainLetter(static_cast<unsigned char>(utf8[++i]));
+      continue;
+    }
+    if (dashAt(utf8, i)) {
+      text += '-';
+      i += 2;
       continue;
     }
     text += '?';

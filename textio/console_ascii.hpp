@@ -8,8 +8,8 @@
 
 namespace tensor3d {
 
-// `utf8` with its accented letters as the same letters without accents and
-// any other character outside ASCII as '?'.
+// `utf8` with its accented letters as the same letters without accents, its
+// en and em dashes as hyphens and any other character outside ASCII as '?'.
 std::string consoleAscii(std::string_view utf8);
 
 }  // namespace tensor3d

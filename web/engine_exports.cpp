@@ -1,8 +1,8 @@
 // The engine module's entry point for the page: one problem's data file in;
 // one read and one analysis; out, one JavaScript object holding the report
 // and the picture as the two programs would give them, the problem as read,
-// the analysis of every pass, the failure criteria of the strengths typed
-// beside it, the warnings and the read failure in Spanish, and the limits of
+// the analysis of every pass, what it means (the failure criteria of the
+// strengths typed beside it, the warnings) and the read failure in Spanish, and the limits of
 // a data file. Nothing is kept between calls.
 //
 // The object is built here with embind's values rather than written as one
@@ -24,11 +24,13 @@
 
 #include "analysis/magnitude_excess.hpp"
 #include "analysis/problem_analysis.hpp"
+#include "analysis/problem_assessment.hpp"
 #include "analysis/problem_companion.hpp"
 #include "analysis/strain_rosette.hpp"
 #include "companion_values.hpp"
 #include "criteria/criteria_texts.hpp"
 #include "driver/memory_run.hpp"
+#include "mohr/picture_messages.hpp"
 #include "mohr/svg_factor_table.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_in_memory.hpp"
@@ -337,36 +339,35 @@ const char* doubtCode(DoubtKind kind) {
   return "poisson-out-of-range";
 }
 
-const char* faultCode(mohr::PassFault fault) {
+const char* faultCode(PassFault fault) {
   switch (fault) {
-    case mohr::PassFault::TensorNotFinite: return "tensor-not-finite";
-    case mohr::PassFault::ConvertedNotFinite: return "converted-not-finite";
-    case mohr::PassFault::OutOfRange: break;
+    case PassFault::TensorNotFinite: return "tensor-not-finite";
+    case PassFault::ConvertedNotFinite: return "converted-not-finite";
+    case PassFault::OutOfRange: break;
   }
   return "results-out-of-range";
 }
 
-const char* codeOf(const mohr::MessageFacts& facts) {
-  switch (facts.topic) {
-    case mohr::MessageTopic::Doubt: return doubtCode(facts.doubt.kind);
-    case mohr::MessageTopic::PointlessCase:
-      return facts.pointless.cause == mohr::PointlessCause::ZeroLength ? "zero-length-direction"
-                                                                       : "direction-out-of-range";
-    case mohr::MessageTopic::UndrawnPass: break;
+const char* codeOf(const Warning& warning) {
+  switch (warning.topic) {
+    case WarningTopic::Doubt: return doubtCode(warning.doubt.kind);
+    case WarningTopic::PointlessCase:
+      return warning.pointless.cause == PointlessCause::ZeroLength ? "zero-length-direction"
+                                                                   : "direction-out-of-range";
+    case WarningTopic::UndrawnPass: break;
   }
-  return faultCode(facts.fault);
+  return faultCode(warning.fault);
 }
 
-val warningsOf(const mohr::ProblemPicture& picture) {
+val warningsOf(const ProblemAssessment& assessment) {
   val warnings = val::array();
-  for (std::size_t i = 0; i < picture.facts.size(); ++i) {
-    const mohr::MessageFacts& facts = picture.facts[i];
-    const bool doubt = facts.topic == mohr::MessageTopic::Doubt;
+  for (const Warning& facts : assessment.warnings) {
+    const bool doubt = facts.topic == WarningTopic::Doubt;
     val warning = val::object();
     warning.set("code", val(codeOf(facts)));
     warning.set("pass", facts.pass);
     warning.set("case",
-                facts.topic == mohr::MessageTopic::PointlessCase ? facts.pointless.caseNumber : 0);
+                facts.topic == WarningTopic::PointlessCase ? facts.pointless.caseNumber : 0);
     warning.set("direction", doubt ? facts.doubt.direction : 0);
     val lines = val::array();
     if (doubt) {
@@ -376,7 +377,7 @@ val warningsOf(const mohr::ProblemPicture& picture) {
       }
     }
     warning.set("lines", lines);
-    warning.set("text", val(picture.messages[i]));
+    warning.set("text", val(mohr::warningMessage(facts)));
     warnings.call<void>("push", warning);
   }
   return warnings;
@@ -421,29 +422,43 @@ constexpr std::array<StrengthKey, 5> strengthKeys{{
 }};
 
 // The strengths typed on the page: those that can be used, and why each of
-// the others cannot, `[{strength, text}]`.
+// the others cannot, `[{strength, text}]`; a cohesion or a friction angle
+// without the other is said beside it.
 struct TypedStrengths {
   criteria::Strengths accepted;
   val refusals = val::array();
 };
 
+const char* strengthKey(criteria::StrengthName strength) {
+  for (const StrengthKey& named : strengthKeys) {
+    if (named.strength == strength) return named.key;
+  }
+  return strengthKeys.back().key;
+}
+
+void addRefusal(TypedStrengths& strengths, criteria::StrengthName strength, std::string text) {
+  val refusal = val::object();
+  refusal.set("strength", val(strengthKey(strength)));
+  refusal.set("text", val(std::move(text)));
+  strengths.refusals.call<void>("push", refusal);
+}
+
 TypedStrengths strengthsOf(const val& typed) {
   TypedStrengths result;
-  if (!typed.isUndefined() && !typed.isNull()) {
-    for (const StrengthKey& named : strengthKeys) {
-      const val text = typed[named.key];
-      if (!text.isString() || text.as<std::string>().empty()) continue;
-      const strength_input::StrengthEntry entry =
-          strength_input::readStrength(named.strength, text.as<std::string>());
-      if (entry.value) {
-        strength_input::setStrength(result.accepted, named.strength, *entry.value);
-        continue;
-      }
-      val refusal = val::object();
-      refusal.set("strength", val(named.key));
-      refusal.set("text", val(criteria::refusalText(*entry.refusal)));
-      result.refusals.call<void>("push", refusal);
+  if (typed.isUndefined() || typed.isNull()) return result;
+  for (const StrengthKey& named : strengthKeys) {
+    const val text = typed[named.key];
+    if (!text.isString() || text.as<std::string>().empty()) continue;
+    const strength_input::StrengthEntry entry =
+        strength_input::readStrength(named.strength, text.as<std::string>());
+    if (entry.value) {
+      strength_input::setStrength(result.accepted, named.strength, *entry.value);
+    } else {
+      addRefusal(result, named.strength, criteria::refusalText(*entry.refusal));
     }
+  }
+  if (const auto unpaired = criteria::unpairedStrength(result.accepted)) {
+    addRefusal(result, *unpaired, criteria::unpairedFieldsText());
   }
   return result;
 }
@@ -462,22 +477,31 @@ const char* criterionKey(criteria::Criterion criterion) {
   return "mohr-coulomb";
 }
 
-// The picture's own factors (those of the panel that lists them), each with
-// the text the picture writes for it, so that page and picture agree.
-val criteriaOf(const mohr::Picture& picture, const TypedStrengths& strengths) {
-  const mohr::Panel* measured = nullptr;
-  for (const mohr::Panel& panel : picture.panels) {
-    if (panel.failure) {
-      measured = &panel;
-      break;
-    }
+const char* groupKey(criteria::MaterialGroup group) {
+  switch (group) {
+    case criteria::MaterialGroup::ductile: return "ductile";
+    case criteria::MaterialGroup::brittle: return "brittle";
+    case criteria::MaterialGroup::pressureSensitive: break;
+  }
+  return "pressure-sensitive";
+}
+
+// The factors of the first pass the assessment measured, each with the text
+// the picture writes for it, so that page and picture agree; the groups of
+// materials in their order, each with what governs in it.
+val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& strengths) {
+  int pass = 0;
+  for (int number = assessment.passCount; number >= 1; --number) {
+    if (assessment.passes[number - 1].criteria) pass = number;
   }
   val factors = val::array();
-  val governing = val::null();
-  if (measured) {
-    for (const criteria::SafetyFactor& factor : measured->failure->factors.factors) {
+  val groups = val::array();
+  if (pass != 0) {
+    const PassCriteria& measured = *assessment.passes[pass - 1].criteria;
+    for (const criteria::SafetyFactor& factor : measured.factors.factors) {
       val shown = val::object();
       shown.set("criterion", val(criterionKey(factor.criterion)));
+      shown.set("group", val(groupKey(criteria::groupOf(factor.criterion))));
       shown.set("name", val(std::string(criteria::criterionName(factor.criterion))));
       shown.set("value", factor.value ? val(*factor.value) : val::null());
       shown.set("text", val(mohr::factorText(factor)));
@@ -485,15 +509,20 @@ val criteriaOf(const mohr::Picture& picture, const TypedStrengths& strengths) {
       shown.set("reason", val(std::string(criteria::noFactorText(factor.reason))));
       factors.call<void>("push", shown);
     }
-    if (const auto criterion = measured->failure->factors.governing) {
-      governing = val(criterionKey(*criterion));
+    for (const criteria::MaterialGroup group : criteria::allMaterialGroups) {
+      val shown = val::object();
+      shown.set("group", val(groupKey(group)));
+      shown.set("name", val(std::string(criteria::materialGroupName(group))));
+      const auto& governing = measured.governingIn(group);
+      shown.set("governing", governing ? val(criterionKey(*governing)) : val::null());
+      groups.call<void>("push", shown);
     }
   }
   val shown = val::object();
   shown.set("refusals", strengths.refusals);
-  shown.set("pass", measured ? measured->pass : 0);
+  shown.set("pass", pass);
   shown.set("factors", factors);
-  shown.set("governing", governing);
+  shown.set("groups", groups);
   return shown;
 }
 
@@ -515,8 +544,8 @@ val analyseDataFile(const std::string& bytes, const std::string& name, const val
   result.set("problem", problemOf(run.problem, run.problemRead));
   result.set("analysis",
              run.problemRead && run.analysis.passCount == 0 ? val::null() : analysisOf(run));
-  result.set("criteria", criteriaOf(drawn.problem.picture, strengths));
-  result.set("warnings", warningsOf(drawn.problem));
+  result.set("criteria", criteriaOf(drawn.assessment, strengths));
+  result.set("warnings", warningsOf(drawn.assessment));
   result.set("limits", limits());
   return result;
 }

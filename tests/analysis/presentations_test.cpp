@@ -60,7 +60,7 @@ std::string principalBlock(const PassAnalysis& pass, const ProblemData& problem)
   MemoryRecordSink sink("\r\n");
   RecordWriter writer(sink);
   writePolynomial(writer, pass.polynomial);
-  writePrincipalValues(writer, pass.principal, pass.extremeShear, pass.kind, unitsTextOf(problem));
+  writePrincipalValues(writer, pass, unitsTextOf(problem));
   return sink.takeBytes();
 }
 

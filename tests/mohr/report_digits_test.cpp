@@ -45,8 +45,12 @@ std::string recordAfter(const std::string& report, std::string_view text) {
 Shown reported(const PrincipalResult& result, bool strain) {
   tensor3d::testing::MemorySink sink;
   RecordWriter writer(sink);
-  writePrincipalValues(writer, result, extremeShear(result), strain ? strainOnly : stressOnly,
-                       "MPa       ");
+  PassAnalysis pass;
+  pass.kind = strain ? strainOnly : stressOnly;
+  pass.principal = result;
+  pass.angles = principalAngles(result);
+  pass.extremeShear = extremeShear(result);
+  writePrincipalValues(writer, pass, "MPa       ");
   const std::string& report = sink.bytes();
   Shown shown;
   const std::string values =

@@ -21,7 +21,7 @@ using testing::textsOfClass;
 
 Panel withStrengths(Panel panel, const criteria::Strengths& strengths,
                     const criteria::SafetyFactors& factors) {
-  panel.failure = FailureCriteria{strengths, factors};
+  panel.failure = FailureCriteria{strengths, groupedCriteria(factors)};
   return panel;
 }
 
@@ -45,6 +45,29 @@ TEST(MohrSvgFactorTable, ListsTheCriteriaGivenWithTheGoverningOne) {
   EXPECT_EQ(textsOfClass(svg, "governing"), (std::vector<std::string>{"Rige: Tresca"}));
   EXPECT_EQ(elementsOfClass(svg, "tresca").size(), 2u);  // the plot's lines and the swatch
   EXPECT_EQ(elementsOfClass(svg, "tension-cut-off").size(), 2u);
+}
+
+// A steel's and a cast iron's strengths at once: each group of materials has
+// its own governing criterion, named after the group, the first of each
+// group's equal factors.
+TEST(MohrSvgFactorTable, SeveralGroupsGovernEachUnderItsName) {
+  const criteria::Strengths strengths{.yield = 250.0,
+                                      .tension = 150.0,
+                                      .compression = 450.0,
+                                      .cohesion = 60.0,
+                                      .frictionDegrees = 28.0};
+  const criteria::PrincipalStresses stresses{95.6872, 53.3162, -49.0034};
+  const criteria::SafetyFactors factors = criteria::safetyFactors(stresses, strengths);
+  const std::string svg = pictureOf(
+      {withStrengths(stressPanelOf({95.6872f, 53.3162f, -49.0034f}), strengths, factors)});
+  EXPECT_EQ(textsOfClass(svg, "governing-heading"),
+            (std::vector<std::string>{"Rige, por material:"}));
+  // The smallest factor overall is the soil's; the steel's and the cast
+  // iron's still govern for those materials.
+  EXPECT_EQ(factors.governing, criteria::Criterion::mohrCoulomb);
+  EXPECT_EQ(textsOfClass(svg, "governing"),
+            (std::vector<std::string>{"d\u00FActiles: Tresca", "fr\u00E1giles: Coulomb\u2013Mohr",
+                                      "suelos y rocas: Mohr\u2013Coulomb"}));
 }
 
 TEST(MohrSvgFactorTable, TheEnvelopesAreSymmetricAndClippedToThePlot) {

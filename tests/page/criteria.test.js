@@ -39,7 +39,7 @@ async function clickExample(page, name) {
 // The rows of the page's table as shown: criterion, factor, reason, and
 // whether it is marked as governing.
 function shownFactors(page) {
-  return page.$$eval('#tabla-criterios tbody tr:not([hidden])', (rows) => rows.map((row) => ({
+  return page.$$eval('#tabla-criterios tbody:not([hidden]) tr[id]:not([hidden])', (rows) => rows.map((row) => ({
     id: row.querySelector('.factor').id,
     name: row.querySelector('.nombre-criterio').textContent,
     text: row.querySelector('.factor').textContent,
@@ -57,7 +57,7 @@ async function assertFactorsOfPrograms(session, strengths) {
   const shown = await shownFactors(session.page);
   assert.deepStrictEqual(shown.map(({name, text, reason}) => ({name, text, reason})), native.factors);
   assert.deepStrictEqual(shown.filter(({governs}) => governs).map(({name}) => name),
-    native.governing ? [native.governing] : [], 'the governing factor, and only it, is marked');
+    native.governing, 'the governing factor of each group, and only it, is marked');
   await assertSameAsPrograms(session, data, optionsOf(strengths));
   return shown;
 }
@@ -105,6 +105,55 @@ test('a factor without meaning is a dash with its reason beside it; kind 2 has n
   await typeStrengths(page, {yield: '250', compression: '450'});
   shown = await assertFactorsOfPrograms(session, {tension: '150', yield: '250', compression: '450'});
   assert.ok(shown.length >= 4 && shown.every(({text, reason}) => text === '—' && /deformaciones/.test(reason)));
+  await session.context.close();
+});
+
+// The headings of the groups of materials shown, each with the criteria
+// under it and the one marked as governing there.
+function shownGroups(page) {
+  return page.$$eval('#tabla-criterios tbody:not([hidden])', (bodies) => bodies.map((body) => ({
+    heading: body.querySelector('.grupo').innerText,
+    criteria: [...body.querySelectorAll('tr[id]:not([hidden])')].map((row) => row.id.replace(/^fila-/, '')),
+    governs: [...body.querySelectorAll('tr[id]:not([hidden])')].filter((row) => row.querySelector('.rige').checkVisibility())
+      .map((row) => row.id.replace(/^fila-/, '')),
+  })));
+}
+
+test('a steel\'s and a cast iron\'s strengths at once: each group of materials under its heading, each governed by its own criterion', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  const steel = {yield: '250'};
+  await typeStrengths(page, steel);
+  assert.deepStrictEqual(await shownGroups(page), [
+    {heading: 'Materiales dúctiles (aceros, aluminios, cobre)', criteria: ['von-mises', 'tresca'], governs: ['tresca']},
+  ]);
+  const both = {...steel, tension: '150', compression: '450'};
+  await typeStrengths(page, {tension: '150', compression: '450'});
+  // esfuerzos.txt: Coulomb–Mohr (1.33903) is below Tresca (1.72782), yet
+  // the steel is still governed by Tresca.
+  assert.deepStrictEqual(await shownGroups(page), [
+    {heading: 'Materiales dúctiles (aceros, aluminios, cobre)', criteria: ['von-mises', 'tresca'], governs: ['tresca']},
+    {heading: 'Materiales frágiles (fundiciones, cerámicas, vidrio)', criteria: ['rankine', 'coulomb-mohr', 'mohr-modificado'], governs: ['coulomb-mohr']},
+    {heading: 'Suelos, rocas y hormigón (sensibles a la presión)', criteria: ['drucker-prager'], governs: ['drucker-prager']},
+  ]);
+  await assertFactorsOfPrograms(session, both);
+  await session.context.close();
+});
+
+test('a friction angle without the cohesion is marked as needing it, and nothing is measured', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  await typeInto(page, '#friccion', '28');
+  const mark = await page.$eval('#friccion', (input) => ({
+    invalid: input.getAttribute('aria-invalid'),
+    said: document.getElementById(input.getAttribute('aria-describedby')).innerText,
+  }));
+  assert.strictEqual(mark.invalid, 'true');
+  assert.match(mark.said, /^La cohesión y la fricción van juntas: Mohr–Coulomb necesita las dos\.$/);
+  assert.deepStrictEqual(await shownFactors(page), []);
+  await typeInto(page, '#cohesion', '60');
+  assert.strictEqual(await page.$eval('#friccion', (input) => input.hasAttribute('aria-invalid')), false);
+  await assertFactorsOfPrograms(session, {cohesion: '60', friction: '28'});
   await session.context.close();
 });
 

@@ -37,8 +37,13 @@ Block principalBlock(const Tensor3& tensor, ProblemKind kind, std::string_view u
   RecordWriter writer(sink);
   Block block;
   writePolynomial(writer, characteristicPolynomial(tensor));
-  (void)solvePrincipal(tensor, block.result);
-  writePrincipalValues(writer, block.result, extremeShear(block.result), kind, units);
+  PassAnalysis pass;
+  pass.kind = kind;
+  (void)solvePrincipal(tensor, pass.principal);
+  pass.angles = principalAngles(pass.principal);
+  pass.extremeShear = extremeShear(pass.principal);
+  block.result = pass.principal;
+  writePrincipalValues(writer, pass, units);
   block.bytes = sink.bytes();
   return block;
 }

@@ -13,8 +13,12 @@ TEST(ConsoleAscii, SpanishLettersLoseTheirAccentsAndOtherCharactersShowAsQuestio
   EXPECT_EQ(
       consoleAscii("\xC3\xA1\xC3\xAD\xC3\xBA\xC3\xBC\xC3\x81\xC3\x89\xC3\x8D\xC3\x93\xC3\x9A"),
       "aiuuAEIOU");
-  // sigma, an em dash and a letter of four bytes: one mark each.
-  EXPECT_EQ(consoleAscii("\xCF\x83 \xE2\x80\x94 \xF0\x9F\x98\x80!"), "? ? ?!");
+  // sigma, a bullet and a letter of four bytes: one mark each.
+  EXPECT_EQ(consoleAscii("\xCF\x83 \xE2\x80\xA2 \xF0\x9F\x98\x80!"), "? ? ?!");
+  // The en dash of a criterion's name and the em dash of a missing value.
+  EXPECT_EQ(consoleAscii("Coulomb\xE2\x80\x93Mohr \xE2\x80\x94"), "Coulomb-Mohr -");
+  // A dash cut short is no dash.
+  EXPECT_EQ(consoleAscii("a\xE2\x80"), "a?");
   // A lone lead byte at the end and a stray continuation byte.
   EXPECT_EQ(consoleAscii("a\xC3"), "a?");
   EXPECT_EQ(consoleAscii("\x80x"), "?x");

@@ -46,7 +46,7 @@ async function main() {
       const bytes = fs.readFileSync(path.join(examplesFolder, name));
       fs.writeFileSync(path.join(folder, name), bytes);
       const plain = engine.analyse(bytes, name);
-      assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], governing: null}, `${name}: no strength, no criteria`);
+      assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], groups: []}, `${name}: no strength, no criteria`);
       for (const strengths of strengthSets) {
         const what = `${name} ${JSON.stringify(strengths)}`;
         const result = engine.analyse(bytes, name, strengths);
@@ -56,8 +56,11 @@ async function main() {
         const listed = pictureFactors(native.svg);
         const shown = result.criteria.factors.filter((factor) => factor.given);
         assert.deepEqual(shown.map(({name: criterion, text, reason}) => ({name: criterion, text, reason})), listed.factors, what);
-        const governing = result.criteria.factors.find((factor) => factor.criterion === result.criteria.governing);
-        assert.equal(governing?.name ?? null, listed.governing, `${what}: the governing criterion`);
+        const governing = result.criteria.groups.filter((group) => group.governing !== null)
+          .map((group) => result.criteria.factors.find((factor) => factor.criterion === group.governing));
+        assert.deepEqual(governing.map((factor) => factor.name), listed.governing, `${what}: the governing criteria`);
+        assert.ok(governing.every((factor) => result.criteria.groups.find((group) => group.governing === factor.criterion).group === factor.group),
+          `${what}: each governs in its own group`);
         for (const factor of shown) {
           if (factor.value !== null) {
             assert.ok(Math.abs(Number(factor.text) - factor.value) <= 5e-6 * factor.value, `${what}: ${factor.text} is ${factor.value}`);
@@ -76,6 +79,16 @@ async function main() {
         assert.ok(native.stderr.includes(`${options[key]} ${text}: ${ascii(refusal.text)}\n`),
           `${name}: the engine refuses ${options[key]} ${text} as tensor3d-mohr does: ${refusal.text}`);
         assert.equal(result.picture, plain.picture, 'a refused strength is drawn as none');
+      }
+      for (const [given, key] of [['friction', '--friccion'], ['cohesion', '--cohesion']]) {
+        const alone = engine.analyse(bytes, name, {[given]: '28'});
+        const native = nativePicture(folder, name, {[given]: '28'});
+        assert.equal(native.status, 2, `${name}: ${key} alone is a usage error`);
+        assert.deepEqual(alone.criteria.refusals.map((refusal) => refusal.strength), [given]);
+        assert.match(alone.criteria.refusals[0].text, /van juntas: Mohr–Coulomb necesita las dos$/);
+        const said = ascii(alone.criteria.refusals[0].text.replace(/^.* van juntas/, ' van juntas')).replaceAll('\u2013', '-');
+        assert.ok(native.stderr.includes(`${said}\n`),
+          `${name}: the engine says what tensor3d-mohr says of ${key} alone`);
       }
       const unread = engine.analyse(bytes, name, {yield: '250 MPa', tension: 'abc', compression: ''});
       assert.deepEqual(unread.criteria.refusals.map((refusal) => refusal.strength), ['yield', 'tension']);

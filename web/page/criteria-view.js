@@ -1,7 +1,8 @@
 // The failure criteria as the engine measured them: beside each strength
 // field its unit and, when the engine could not use it, why; the table of
-// the criteria its strengths allow, each factor's text as the engine wrote
-// it, the governing one marked.
+// the criteria its strengths allow, under the heading of the group of
+// materials each suits, each factor's text as the engine wrote it, the one
+// that governs within each group marked.
 import {byId, setFlag, setText} from './dom.js';
 import {strengthFields} from './strength-fields.js';
 
@@ -29,17 +30,26 @@ function tensorMeasured(criteria, kind) {
 
 export function showCriteria(result) {
   showStrengthMarks(result);
-  const criteria = result?.criteria ?? {factors: [], governing: null, pass: 0};
+  const criteria = result?.criteria ?? {factors: [], groups: [], pass: 0};
   const shown = criteria.factors.filter((factor) => factor.given);
   setFlag(byId('criterios'), 'hidden', shown.length === 0);
   setText(byId('criterios-tensor'), tensorMeasured(criteria, result?.problem.kind?.value));
-  for (const row of byId('tabla-criterios').tBodies[0].rows) setFlag(row, 'hidden', true);
-  for (const {criterion, name, text, reason} of shown) {
+  for (const body of byId('tabla-criterios').tBodies) {
+    setFlag(body, 'hidden', true);
+    for (const row of body.rows) if (row.id) setFlag(row, 'hidden', true);
+  }
+  const governing = new Map();
+  for (const {group, name, governing: criterion} of criteria.groups) {
+    setText(byId(`grupo-${group}`).querySelector('.nombre-grupo'), name);
+    governing.set(group, criterion);
+  }
+  for (const {criterion, group, name, text, reason} of shown) {
+    setFlag(byId(`grupo-${group}`), 'hidden', false);
     const row = byId(`fila-${criterion}`);
     setFlag(row, 'hidden', false);
     setText(row.querySelector('.nombre-criterio'), name);
     setText(byId(`factor-${criterion}`), text);
     setText(row.querySelector('.motivo-factor'), reason);
-    setFlag(row.querySelector('.rige'), 'hidden', criterion !== criteria.governing);
+    setFlag(row.querySelector('.rige'), 'hidden', criterion !== governing.get(group));
   }
 }
