@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "analysis/derived_values.hpp"
+#include "numerics/matrix3.hpp"
 #include "problem/problem_data.hpp"
 #include "tensor/directional_analysis.hpp"
 #include "tensor/matrix10.hpp"
@@ -24,6 +25,10 @@ struct PassAnalysis {
   bool converged = true;
   Real extremeShear = 0.0f;  // (lambda1 - lambda3) / 2, as the report prints it
   DerivedValues derived{};   // of the ordered principal values
+  // The principal values of the tensor as read, widened to double, by the
+  // double-precision eigen-solver, decreasing: what the failure criteria
+  // measure, as the batch program does. Zero when a component is not finite.
+  std::array<double, 3> doublePrincipal{};
   // Every direction of the list, in its order.
   std::array<DirectionAnalysis, maxDirections> cases{};
   std::int32_t directionCount = 0;
@@ -32,6 +37,9 @@ struct PassAnalysis {
   std::int32_t caseCount = 0;
   bool singular = false;
 };
+
+// A tensor as read (single precision), widened to double.
+numerics::Matrix3 widenedTensor(const Tensor3& tensor);
 
 // The pass over `tensor`, of `kind`, with the directions of `problem`.
 PassAnalysis analysePass(const Tensor3& tensor, ProblemKind kind, const ProblemData& problem);

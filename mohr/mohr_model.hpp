@@ -54,6 +54,9 @@ struct Panel {
   std::vector<PointlessCase> pointless;  // in entry order
   DerivedValues derived{};               // of the principal values, for the table
   std::optional<FailureCriteria> failure{};  // none: no strength was given
+  // The tensor's principal values in double precision, largest first: what
+  // the failure criteria measure.
+  std::array<double, 3> doublePrincipal{};
 };
 
 struct Picture {

@@ -12,9 +12,8 @@ void addFailureCriteria(Picture& picture, const criteria::Strengths& strengths, 
   if (!anyStrength(strengths)) return;
   for (Panel& panel : picture.panels) {
     if (panel.quantity == TensorQuantity::Stress) {
-      const criteria::PrincipalStresses stresses{panel.principal[0], panel.principal[1],
-                                                 panel.principal[2]};
-      panel.failure = FailureCriteria{strengths, criteria::safetyFactors(stresses, strengths)};
+      panel.failure =
+          FailureCriteria{strengths, criteria::safetyFactors(panel.doublePrincipal, strengths)};
     } else if (strainsAlone) {
       panel.failure = FailureCriteria{strengths, criteria::strainOnlyFactors(strengths)};
     }

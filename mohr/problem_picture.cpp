@@ -67,6 +67,7 @@ PassPicture passPicture(const ProblemData& problem, const PassAnalysis& analysis
   panel.unitsText = std::string(unitsTextOf(problem));
   const std::array<Real, 3>& ordered = analysis.principal.ordered;
   panel.principal = {ordered[0], ordered[1], ordered[2]};
+  panel.doublePrincipal = analysis.doublePrincipal;
   panel.extremeShear = analysis.extremeShear;
   panel.derived = analysis.derived;
   if (!std::all_of(panel.principal.begin(), panel.principal.end(), finite) ||

@@ -22,7 +22,7 @@ Picture pictureOf(int kind, const criteria::Strengths& strengths) {
 }
 
 // Kinds 1 and 3 measure the data's stresses, kind 4 the converted ones, kind
-// 2 none; the principal values are the picture's own, turned to double.
+// 2 none; the principal values are the picture's own, in double precision.
 TEST(PictureCriteria, FactorsOfTheStressTensorOfEachKind) {
   const criteria::Strengths strengths{.yield = 100.0};
   for (const int kind : {1, 2, 3, 4}) {
@@ -31,9 +31,12 @@ TEST(PictureCriteria, FactorsOfTheStressTensorOfEachKind) {
       const bool stress = panel.quantity == TensorQuantity::Stress;
       if (stress) {
         ASSERT_TRUE(panel.failure) << kind;
-        const criteria::SafetyFactors expected = criteria::safetyFactors(
-            criteria::PrincipalStresses{panel.principal[0], panel.principal[1], panel.principal[2]},
-            strengths);
+        // The values of the panel's own tensor: the report's to its rounding.
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_NEAR(panel.doublePrincipal[k], panel.principal[k], 1e-5 * 30) << kind;
+        }
+        const criteria::SafetyFactors expected =
+            criteria::safetyFactors(panel.doublePrincipal, strengths);
         EXPECT_EQ(panel.failure->factors.of(criteria::Criterion::tresca).value,
                   expected.of(criteria::Criterion::tresca).value);
       } else if (kind == 2) {
