@@ -19,6 +19,9 @@ struct ProblemAnalysis {
   std::optional<ConvertedTensor> conversion;
 };
 
+// Every entry runs in the analysis's floating-point mode (denormals flushed)
+// whatever the caller's, and leaves the caller's mode as it found it.
+
 // The first pass, from the problem read up to the end of its direction list:
 // the report shows it before the elastic constants are read.
 ProblemAnalysis analyseFirstPass(const ProblemData& problem);

@@ -4,9 +4,22 @@
 
 namespace tensor3d {
 
-RosetteStrains rosetteStrains(RosetteLayout layout, const std::array<double, 3>& readings,
+double readingsPerStrain(GaugeUnit unit) {
+  switch (unit) {
+    case GaugeUnit::Microstrain: return 1e6;
+    case GaugeUnit::MillimetrePerMetre: return 1e3;
+    case GaugeUnit::Strain: break;
+  }
+  return 1.0;
+}
+
+RosetteStrains rosetteStrains(RosetteLayout layout, GaugeUnit unit,
+                              const std::array<double, 3>& readings,
                               std::optional<double> poissonRatio) {
-  const auto [a, b, c] = readings;
+  const double perStrain = readingsPerStrain(unit);
+  const double a = readings[0] / perStrain;
+  const double b = readings[1] / perStrain;
+  const double c = readings[2] / perStrain;
   RosetteStrains strains;
   strains.exx = a;
   if (layout == RosetteLayout::Rectangular) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "batch/column_names.hpp"
+#include "batch/row_cursor.hpp"
 #include "batch/row_error_texts.hpp"
+#include "batch/row_limits.hpp"
 #include "batch/row_writer.hpp"
 #include "batch/table_fields.hpp"
 #include "batch/table_numbers.hpp"
@@ -23,6 +25,72 @@ std::string_view failureText(NumberFailure failure) {
     case NumberFailure::none: break;
   }
   return texts::notANumber;
+}
+
+// The input's fields that go before the results. A field whose quote never
+// closed is written as a text, so that its quote opens nothing in the
+// results either.
+void writeKeptFields(RowWriter& row, const std::vector<std::string_view>& fields,
+                     const TableSettings& settings, bool quoteUnclosed) {
+  const auto write = [&](std::size_t i) {
+    if (i >= fields.size()) {
+      row.empty();
+    } else if (quoteUnclosed) {
+      row.text(fields[i]);
+    } else {
+      row.raw(fields[i]);
+    }
+  };
+  if (settings.keepColumns) {
+    for (std::size_t i = 0; i < settings.columns.headerNames.size(); ++i) write(i);
+  } else if (settings.columns.id) {
+    write(*settings.columns.id);
+  }
+}
+
+// A row without results, for `reason`.
+void writeFailure(RowWriter& row, const std::string& reason, const TableSettings& settings,
+                  TableSummary& summary) {
+  writeNoResults(row, settings.layout);
+  row.text(reason);
+  ++summary.failedRows;
+  if (summary.firstFailures.size() < namedFailures) {
+    summary.firstFailures.push_back({summary.rows, reason});
+  }
+}
+
+void noteSmallest(const RowResult& result, const std::vector<std::string_view>& fields,
+                  const TableSettings& settings, TableSummary& summary) {
+  for (const criteria::Criterion criterion : settings.layout.criteria) {
+    const auto& factor = result.factors.of(criterion);
+    auto& smallest = summary.smallest[static_cast<std::size_t>(criterion)];
+    if (!factor.value || (smallest && !(*factor.value < smallest->value))) continue;
+    std::string scratch;
+    const std::string_view id =
+        settings.columns.id ? fieldText(fields[*settings.columns.id], scratch) : std::string_view();
+    smallest = SmallestFactor{*factor.value, summary.rows, std::string(id)};
+  }
+}
+
+}  // namespace
+
+std::string tooLongRowText() {
+  std::string reason(texts::tooLongBefore);
+  appendInteger(reason, static_cast<std::int64_t>(longestRow));
+  reason += texts::tooLongAfter;
+  return reason;
+}
+
+void writeHeader(std::string& out, const TableSettings& settings) {
+  RowWriter row(out, settings.dialect, settings.digits);
+  if (settings.keepColumns) {
+    for (const std::string& name : settings.columns.headerNames) row.text(name);
+  } else if (settings.columns.id) {
+    row.text(settings.columns.headerNames[*settings.columns.id]);
+  }
+  writeResultNames(row, settings.layout);
+  row.raw(names::error);
+  row.end();
 }
 
 // Reads the row's components; on failure `reason` says why.
@@ -55,53 +123,6 @@ bool readComponents(const std::vector<std::string_view>& fields, const TableSett
   return true;
 }
 
-void writeKeptFields(RowWriter& row, const std::vector<std::string_view>& fields,
-                     const TableSettings& settings) {
-  if (settings.keepColumns) {
-    for (std::size_t i = 0; i < settings.columns.headerNames.size(); ++i) {
-      if (i < fields.size()) {
-        row.raw(fields[i]);
-      } else {
-        row.empty();
-      }
-    }
-  } else if (settings.columns.id) {
-    const std::size_t id = *settings.columns.id;
-    if (id < fields.size()) {
-      row.raw(fields[id]);
-    } else {
-      row.empty();
-    }
-  }
-}
-
-void noteSmallest(const RowResult& result, const std::vector<std::string_view>& fields,
-                  const TableSettings& settings, TableSummary& summary) {
-  for (const criteria::Criterion criterion : settings.layout.criteria) {
-    const auto& factor = result.factors.of(criterion);
-    auto& smallest = summary.smallest[static_cast<std::size_t>(criterion)];
-    if (!factor.value || (smallest && !(*factor.value < smallest->value))) continue;
-    std::string scratch;
-    const std::string_view id =
-        settings.columns.id ? fieldText(fields[*settings.columns.id], scratch) : std::string_view();
-    smallest = SmallestFactor{*factor.value, summary.rows, std::string(id)};
-  }
-}
-
-}  // namespace
-
-void writeHeader(std::string& out, const TableSettings& settings) {
-  RowWriter row(out, settings.dialect, settings.digits);
-  if (settings.keepColumns) {
-    for (const std::string& name : settings.columns.headerNames) row.text(name);
-  } else if (settings.columns.id) {
-    row.text(settings.columns.headerNames[*settings.columns.id]);
-  }
-  writeResultNames(row, settings.layout);
-  row.raw(names::error);
-  row.end();
-}
-
 void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOutcome& outcome) {
   outcome.output.clear();
   outcome.summary = {};
@@ -109,32 +130,34 @@ void analyseBlock(std::string_view rows, const TableSettings& settings, BlockOut
   std::vector<std::string_view> fields;
   std::string reason;
   std::array<double, 6> components{};
-  const char* first = rows.data();
-  const char* const last = rows.data() + rows.size();
-  while (first != last) {
-    const char* const end = rowEnd(first, last);
-    std::string_view line(first, static_cast<std::size_t>(end - first));
-    first = end == last ? last : end + 1;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    splitFields(line, settings.dialect.separator, fields);
+  RowCursor cursor(rows, settings.dialect.separator);
+  while (cursor.next(fields)) {
     ++outcome.summary.rows;
-    writeKeptFields(row, fields, settings);
-    if (readComponents(fields, settings, components, reason)) {
+    const bool unclosed = cursor.quoteUnclosed();
+    writeKeptFields(row, fields, settings, unclosed);
+    if (unclosed) {
+      writeFailure(row, std::string(texts::unclosedQuote), settings, outcome.summary);
+    } else if (readComponents(fields, settings, components, reason)) {
       const RowResult result = analyseRow(components, settings.analysis);
       writeResults(row, result, settings.layout);
       row.empty();
       noteSmallest(result, fields, settings, outcome.summary);
       outcome.summary.vonMises.add(result.measures[1]);
     } else {
-      writeNoResults(row, settings.layout);
-      row.text(reason);
-      ++outcome.summary.failedRows;
-      if (outcome.summary.firstFailures.size() < namedFailures) {
-        outcome.summary.firstFailures.push_back({outcome.summary.rows, reason});
-      }
+      writeFailure(row, reason, settings, outcome.summary);
     }
     row.end();
   }
+}
+
+void analyseTooLongRow(const TableSettings& settings, BlockOutcome& outcome) {
+  outcome.output.clear();
+  outcome.summary = {};
+  RowWriter row(outcome.output, settings.dialect, settings.digits);
+  outcome.summary.rows = 1;
+  writeKeptFields(row, {}, settings, false);
+  writeFailure(row, tooLongRowText(), settings, outcome.summary);
+  row.end();
 }
 
 }  // namespace tensor3d::batch

@@ -4,30 +4,44 @@
 #include <cstdint>
 #include <string>
 
+#include "batch/row_limits.hpp"
+#include "batch/table_dialect.hpp"
 #include "textio/byte_source.hpp"
 
 namespace tensor3d::batch {
 
-// About a mebibyte of rows per block: enough that handing a block to a
-// thread costs nothing beside its analysis, small enough that the blocks in
-// flight stay within a few tens of mebibytes.
-inline constexpr std::size_t blockBytes = std::size_t{1} << 20;
+struct RowBlock {
+  // Whole rows, each ended by a line feed but perhaps the table's last.
+  std::string rows;
+  // The block stands for one row longer than the longest row, whose bytes
+  // were passed over: `rows` is empty.
+  bool tooLongRow = false;
+  // The input's bytes the block stands for.
+  std::uint64_t bytes = 0;
+};
 
 class BlockReader {
  public:
-  BlockReader(ByteSource& input, std::string rest, bool ended)
-      : input_(input), carry_(std::move(rest)), ended_(ended) {}
+  BlockReader(ByteSource& input, std::string rest, bool ended, Separator separator)
+      : input_(input), carry_(std::move(rest)), ended_(ended), separator_(separator) {}
 
-  // Replaces `block` with the next rows; false (and `block` empty) at the end
-  // of the table. A row longer than a block's bound is cut into pieces of
-  // that bound, so that memory stays bounded; each piece then counts as a
-  // row, which the analysis finds wrong.
-  bool next(std::string& block);
+  // Replaces `block` with the next rows; false at the end of the table (or
+  // where the input failed, the row it cut short left out). A row never
+  // comes in pieces: it is whole in one block, or too long and a block of
+  // its own.
+  bool next(RowBlock& block);
 
  private:
+  // Appends up to a block's bytes to `bytes`; notes the input's end.
+  void readMore(std::string& bytes);
+  // Passes over the rest of the row too long that `bytes` begins with, up
+  // to its line feed; keeps what follows it. Gives the bytes passed over.
+  std::uint64_t passOverTooLongRow(std::string& bytes);
+
   ByteSource& input_;
   std::string carry_;
   bool ended_;
+  Separator separator_;
 };
 
 }  // namespace tensor3d::batch

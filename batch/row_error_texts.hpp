@@ -8,6 +8,12 @@
 namespace tensor3d::batch::texts {
 
 inline constexpr std::string_view emptyRow = "fila vacia";
+// A quote opened a field and did not close it within the limits of
+// batch/row_limits.hpp.
+inline constexpr std::string_view unclosedQuote = "comillas sin cerrar";
+// "la fila pasa de 16777216 bytes"
+inline constexpr std::string_view tooLongBefore = "la fila pasa de ";
+inline constexpr std::string_view tooLongAfter = " bytes";
 // "la fila tiene N campos y el encabezado M"
 inline constexpr std::string_view fieldCountBefore = "la fila tiene ";
 inline constexpr std::string_view fieldCountMiddle = " campos y el encabezado ";

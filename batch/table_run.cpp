@@ -21,16 +21,24 @@ namespace tensor3d::batch {
 namespace {
 
 struct Block {
-  std::string rows;
+  RowBlock read;
   BlockOutcome outcome;
 };
+
+void analyse(Block& block, const TableSettings& settings) {
+  if (block.read.tooLongRow) {
+    analyseTooLongRow(settings, block.outcome);
+  } else {
+    analyseBlock(block.read.rows, settings, block.outcome);
+  }
+}
 
 // Writes one analysed block and counts it; false when the sink refused it.
 bool deliver(const Block& block, TableSink& output, TableOutcome& outcome, std::uint64_t& bytesRead,
              TableProgress& progress) {
   if (!output.write(block.outcome.output)) return false;
   outcome.summary.append(block.outcome.summary);
-  bytesRead += block.rows.size();
+  bytesRead += block.read.bytes;
   progress.advanced(outcome.summary.rows, bytesRead);
   return true;
 }
@@ -39,8 +47,8 @@ TableOutcome runInOrder(BlockReader& reader, const TableSettings& settings, Tabl
                         std::uint64_t bytesRead, TableProgress& progress) {
   TableOutcome outcome;
   Block block;
-  while (reader.next(block.rows)) {
-    analyseBlock(block.rows, settings, block.outcome);
+  while (reader.next(block.read)) {
+    analyse(block, settings);
     if (!deliver(block, output, outcome, bytesRead, progress)) {
       outcome.written = false;
       break;
@@ -110,7 +118,7 @@ class ThreadedRun {
       }
       if (!block) block = std::make_unique<Block>();
       // Reading is the one thing done outside the lock.
-      const bool more = reader_.next(block->rows);
+      const bool more = reader_.next(block->read);
       const std::lock_guard lock(mutex_);
       if (!more) {
         --inFlight_;
@@ -134,7 +142,7 @@ class ThreadedRun {
         job = std::move(waiting_.front());
         waiting_.pop_front();
       }
-      analyseBlock(job.second->rows, settings_, job.second->outcome);
+      analyse(*job.second, settings_);
       {
         const std::lock_guard lock(mutex_);
         done_.emplace(job.first, std::move(job.second));
@@ -192,7 +200,7 @@ TableOutcome runTable(TableStart start, ByteSource& input, const TableSettings& 
   writeHeader(header, settings);
   if (!output.write(header)) return {{}, false};
   const std::uint64_t headerBytes = start.bytesRead - start.rest.size();
-  BlockReader reader(input, std::move(start.rest), start.inputEnded);
+  BlockReader reader(input, std::move(start.rest), start.inputEnded, settings.dialect.separator);
 #if TENSOR3D_BATCH_THREADS
   if (threads > 1) return runThreaded(reader, settings, output, threads, headerBytes, progress);
 #else

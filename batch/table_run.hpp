@@ -33,8 +33,24 @@ class TableProgress {
   virtual void advanced(std::uint64_t rows, std::uint64_t bytesRead) = 0;
 };
 
+// What the header shows of a table that is not written as the program reads
+// tables; it explains columns that are not found.
+enum class HeaderTrouble {
+  none,
+  // Two bytes a character (a null byte in the header, or its byte order
+  // mark).
+  utf16,
+  // Lines ended by a carriage return alone, so that the header runs on.
+  oldMacLineEnds,
+  // A name between quotes that holds a comma, a semicolon or a tab.
+  quotedSeparators,
+};
+
 struct TableStart {
   TableDialect dialect;
+  HeaderTrouble trouble = HeaderTrouble::none;
+  // With quotedSeparators: the first such name, quotes removed.
+  std::string troubleName;
   // The header's fields as written.
   std::vector<std::string> header;
   // Bytes read past the header row, and the count of all read so far.

@@ -7,9 +7,33 @@ namespace tensor3d::batch {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
 constexpr std::size_t readSize = std::size_t{64} * 1024;
 // A header longer than this is not one: the columns will not be found.
 constexpr std::size_t longestHeader = std::size_t{1024} * 1024;
+
+// Why the header, as read, may not name the columns it seems to name.
+void noteTrouble(std::string_view bytes, std::string_view header, TableStart& start) {
+  for (const std::string_view mark : utf16Marks) {
+    if (bytes.starts_with(mark)) start.trouble = HeaderTrouble::utf16;
+  }
+  if (header.find('\0') != std::string_view::npos) start.trouble = HeaderTrouble::utf16;
+  if (start.trouble != HeaderTrouble::none) return;
+  if (unquotedBytes(header).find('\r') != std::string::npos) {
+    start.trouble = HeaderTrouble::oldMacLineEnds;
+    return;
+  }
+  std::string scratch;
+  for (const std::string& field : start.header) {
+    const std::string_view text = fieldText(field, scratch);
+    if (field.find('"') != std::string::npos &&
+        text.find_first_of(",;\t") != std::string_view::npos) {
+      start.trouble = HeaderTrouble::quotedSeparators;
+      start.troubleName = text;
+      return;
+    }
+  }
+}
 
 }  // namespace
 
@@ -17,21 +41,21 @@ std::optional<TableStart> readTableStart(ByteSource& input, const DialectChoice&
   TableStart start;
   std::string bytes;
   std::size_t end = std::string::npos;
-  while (end == std::string::npos) {
+  for (;;) {
     const std::size_t old = bytes.size();
     bytes.resize(old + readSize);
     const std::size_t count = input.readSome(bytes.data() + old, readSize);
     bytes.resize(old + count);
-    if (count == 0) {
-      start.inputEnded = true;
+    if (count == 0) start.inputEnded = true;
+    // Without a separator chosen, any separator may begin a field here.
+    const char* const last = bytes.data() + bytes.size();
+    const RowExtent row = rowExtent(bytes.data(), last, choice.separator, start.inputEnded);
+    if ((row.ending == RowEnding::lineEnd || row.ending == RowEnding::unclosedQuote) &&
+        row.end != last) {
+      end = static_cast<std::size_t>(row.end - bytes.data());
       break;
     }
-    const char* const rowStop = rowEnd(bytes.data(), bytes.data() + bytes.size());
-    if (rowStop != bytes.data() + bytes.size()) {
-      end = static_cast<std::size_t>(rowStop - bytes.data());
-    } else if (bytes.size() >= longestHeader) {
-      break;
-    }
+    if (start.inputEnded || bytes.size() >= longestHeader) break;
   }
   if (bytes.empty()) return std::nullopt;
   start.bytesRead = bytes.size();
@@ -44,12 +68,13 @@ std::optional<TableStart> readTableStart(ByteSource& input, const DialectChoice&
     header.remove_suffix(1);
     start.dialect.crlf = true;
   }
-  const TableDialect detected = detectDialect(header, choice);
+  const TableDialect detected = detectDialect(unquotedBytes(header), choice);
   start.dialect.separator = detected.separator;
   start.dialect.decimalComma = detected.decimalComma;
   std::vector<std::string_view> fields;
   splitFields(header, start.dialect.separator, fields);
   for (const std::string_view field : fields) start.header.emplace_back(field);
+  noteTrouble(bytes, header, start);
   if (end != std::string::npos) start.rest = bytes.substr(end + 1);
   return start;
 }

@@ -8,6 +8,7 @@
 #include "batch_command/batch_options.hpp"
 #include "batch_command/command_texts.hpp"
 #include "batch_command/console_messages.hpp"
+#include "batch_command/handle_table_sink.hpp"
 #include "batch_command/progress_line.hpp"
 #include "batch_command/table_preparation.hpp"
 #include "platform/platform.hpp"
@@ -16,15 +17,6 @@
 
 namespace tensor3d::lote {
 namespace {
-
-class HandleTableSink final : public batch::TableSink {
- public:
-  explicit HandleTableSink(platform::FileHandle handle) : handle_(handle) {}
-  bool write(std::string_view bytes) override { return platform::writeAll(handle_, bytes); }
-
- private:
-  platform::FileHandle handle_;
-};
 
 bool isStandardStream(const std::optional<std::string>& name) { return !name || *name == "-"; }
 
@@ -48,7 +40,17 @@ int misused(std::string_view problem, std::string_view version) {
 int analyseTable(const BatchOptions& options, platform::FileHandle input,
                  std::string_view version) {
   HandleByteSource source(input);
+  const std::string inputName = isStandardStream(options.inputName)
+                                    ? std::string(texts::standardInputName)
+                                    : *options.inputName;
+  const auto sayUnread = [&] {
+    sayLine(std::string(texts::inputNotRead) + inputName + std::string(texts::readFailed));
+  };
   auto prepared = prepareTable(options, source);
+  if (source.failed()) {
+    sayUnread();
+    return someRowNotAnalysed;
+  }
   if (const auto* problem = std::get_if<std::string>(&prepared)) return misused(*problem, version);
   auto& [start, settings] = std::get<PreparedTable>(prepared);
   platform::FileHandle output = platform::standardOutput();
@@ -75,11 +77,12 @@ int analyseTable(const BatchOptions& options, platform::FileHandle input,
   }
   const bool closed = !named || platform::closeFile(output);
   saySummary(outcome.summary, settings.layout.criteria, settings.columns.id.has_value());
+  if (source.failed()) sayUnread();
   if (!outcome.written || !closed) {
     sayLine(std::string(texts::outputNotWritten) + outputName + std::string(texts::notStored));
     return someRowNotAnalysed;
   }
-  return outcome.summary.failedRows > 0 ? someRowNotAnalysed : everyRowAnalysed;
+  return outcome.summary.failedRows > 0 || source.failed() ? someRowNotAnalysed : everyRowAnalysed;
 }
 
 }  // namespace

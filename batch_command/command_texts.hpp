@@ -63,6 +63,17 @@ inline constexpr std::string_view missingColumns = "faltan en el encabezado las 
 inline constexpr std::string_view alternativesOpen = " (o";
 inline constexpr std::string_view alternativesClose = ")";
 inline constexpr std::string_view missingIdColumn = "falta en el encabezado la columna ";
+// Said instead of the missing components when the header shows why.
+inline constexpr std::string_view utf16Table =
+    "la tabla esta en UTF-16: guardela como texto UTF-8 (CSV UTF-8) y vuelva a intentarlo";
+inline constexpr std::string_view oldMacLineEnds =
+    "los renglones de la tabla terminan en CR solo (fin de renglon del Mac antiguo): "
+    "guardela con fin de renglon LF o CR LF";
+// "el encabezado tiene entre comillas el nombre "id;sxx", que lleva separadores"
+inline constexpr std::string_view quotedSeparatorsOpen =
+    "el encabezado tiene entre comillas el nombre \"";
+inline constexpr std::string_view quotedSeparatorsClose =
+    "\", que lleva separadores: quite esas comillas del encabezado";
 
 // "no se pudo abrir la tabla datos.csv: no existe"
 inline constexpr std::string_view inputNotOpened = "no se pudo abrir la tabla ";
@@ -73,6 +84,10 @@ inline constexpr std::string_view accessDenied = ": no hay permiso";
 inline constexpr std::string_view badName = ": el sistema no admite ese nombre";
 inline constexpr std::string_view otherFailure = ": el sistema lo rechazo";
 inline constexpr std::string_view notStored = ": el disco no guardo los datos (lleno o retirado)";
+// "no se pudo leer toda la tabla datos.csv: error de lectura del sistema"
+inline constexpr std::string_view inputNotRead = "no se pudo leer toda la tabla ";
+inline constexpr std::string_view readFailed =
+    ": error de lectura del sistema (los resultados llegan hasta la ultima fila leida)";
 inline constexpr std::string_view outputIsInput =
     "la salida no puede ser la propia tabla de entrada";
 inline constexpr std::string_view standardInputName = "(entrada estandar)";

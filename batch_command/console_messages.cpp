@@ -3,6 +3,7 @@
 #include "batch/column_names.hpp"
 #include "batch/table_numbers.hpp"
 #include "batch_command/command_texts.hpp"
+#include "batch_command/console_shown.hpp"
 #include "platform/platform.hpp"
 #include "textio/number_fields.hpp"
 
@@ -22,7 +23,7 @@ std::string countText(std::uint64_t count) {
 
 void sayLine(std::string_view message) {
   std::string line(texts::messagePrefix);
-  line += message;
+  line += consoleShown(message);
   line += platform::consoleLineEnd();
   (void)platform::writeAll(platform::standardError(), line);
 }

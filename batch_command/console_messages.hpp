@@ -11,7 +11,8 @@
 
 namespace tensor3d::lote {
 
-// "tensor3d-lote: " and `message`, as one line.
+// "tensor3d-lote: " and `message`, as one line; its control characters
+// escaped (batch_command/console_shown.hpp).
 void sayLine(std::string_view message);
 
 // The failed rows it names, the counts, then the smallest factor of each of

@@ -8,16 +8,20 @@
 namespace tensor3d::lote {
 namespace {
 
-std::string missingText(const batch::MissingColumns& missing) {
-  if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
-  std::string text(texts::missingColumns);
-  for (const auto name : missing.components) (text += ' ') += name;
-  if (!missing.alternatives.empty()) {
-    text += texts::alternativesOpen;
-    for (const auto name : missing.alternatives) (text += ' ') += name;
-    text += texts::alternativesClose;
+// A header that could not be read as one says why, before any column is
+// said to be missing.
+std::string missingText(const batch::MissingColumns& missing, const batch::TableStart& start) {
+  if (!missing.id) {
+    switch (start.trouble) {
+      case batch::HeaderTrouble::utf16: return std::string(texts::utf16Table);
+      case batch::HeaderTrouble::oldMacLineEnds: return std::string(texts::oldMacLineEnds);
+      case batch::HeaderTrouble::quotedSeparators:
+        return std::string(texts::quotedSeparatorsOpen) + start.troubleName +
+               std::string(texts::quotedSeparatorsClose);
+      case batch::HeaderTrouble::none: break;
+    }
   }
-  return text;
+  return missingColumnsText(missing);
 }
 
 batch::TableSettings settingsFor(const BatchOptions& options, const batch::TableStart& start,
@@ -36,6 +40,18 @@ batch::TableSettings settingsFor(const BatchOptions& options, const batch::Table
 
 }  // namespace
 
+std::string missingColumnsText(const batch::MissingColumns& missing) {
+  if (missing.id) return std::string(texts::missingIdColumn) + *missing.id;
+  std::string text(texts::missingColumns);
+  for (const auto name : missing.components) (text += ' ') += name;
+  if (!missing.alternatives.empty()) {
+    text += texts::alternativesOpen;
+    for (const auto name : missing.alternatives) (text += ' ') += name;
+    text += texts::alternativesClose;
+  }
+  return text;
+}
+
 std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& options,
                                                       ByteSource& input) {
   auto start = batch::readTableStart(input, options.dialect);
@@ -43,7 +59,7 @@ std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& option
   const std::vector<std::string_view> header(start->header.begin(), start->header.end());
   auto columns = batch::findColumns(header, {options.kind, options.idName});
   if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
-    return missingText(*missing);
+    return missingText(*missing, *start);
   }
   batch::TableSettings settings =
       settingsFor(options, *start, std::move(std::get<batch::ColumnPlan>(columns)));

@@ -18,6 +18,9 @@ struct PreparedTable {
   batch::TableSettings settings;
 };
 
+// The console's text that names the columns a header lacks.
+std::string missingColumnsText(const batch::MissingColumns& missing);
+
 // The table ready to run; otherwise the console's text that says why not
 // (no header, columns missing).
 std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& options,

@@ -47,7 +47,7 @@ MemoryRun runInMemory(std::string_view dataBytes, std::string_view dataName) {
   outcome.problem = run.problem;
   outcome.analysis = run.analysis;
   readTheRest(data, outcome);
-  outcome.commaLines = watched.lines();
+  outcome.commaNumbers = watched.numbers();
   return outcome;
 }
 

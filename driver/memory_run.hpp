@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/problem_analysis.hpp"
+#include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
 
 namespace tensor3d {
@@ -32,8 +33,9 @@ struct MemoryRun {
   // The failure of that whole read: the report's own, or that of the
   // constants the report never asked for; nothing when all was read.
   ProblemRead problemRead;
-  // The data file's lines with a comma between two digits, among those read.
-  std::vector<std::int64_t> commaLines;
+  // The data file's lines with a comma between two digits, among those read,
+  // and the number written so on each.
+  std::vector<CommaNumber> commaNumbers;
 };
 
 // `dataName` is the data file as diagnostics show it. The pause, should the

@@ -72,6 +72,8 @@ std::variant<FileNames, IoFailure> askFileNames(const Console& console, const Co
 // wrote, most often the data file named in the wrong answer: it is kept as
 // <name>.bak, replacing an older copy, before the report replaces it. A
 // report is replaced as the dialogue promises; an empty file holds nothing.
+// One that cannot be read may be anything, and is kept like one that is no
+// report: its copy cannot be made.
 // Only a results file that will be replaced is copied: one that may not be
 // written gives its own diagnostic, untouched. When the copy cannot be made
 // whole, or would take the data file's own name, the results file is not
@@ -81,8 +83,12 @@ std::optional<IoFailure> keepWhatIsNoReport(const std::string& resultsName,
                                             const std::string& resultsPath,
                                             platform::FileHandle dataFile) {
   const std::string header = reportHeaderRecord();
-  const std::optional<std::string> start = platform::regularFileStart(resultsName, header.size());
-  if (!start || start->empty() || *start == header) return std::nullopt;
+  const platform::FileStart start = platform::regularFileStart(resultsName, header.size());
+  using Found = platform::FileStart::Found;
+  if (start.found == Found::NoRegularFile ||
+      (start.found == Found::Read && (start.bytes.empty() || start.bytes == header))) {
+    return std::nullopt;
+  }
   const platform::OpenResult writable = platform::openExistingForWriting(resultsName);
   if (auto failure = openFailure(writable, unit::resultsFile, resultsPath)) return failure;
   (void)platform::closeFile(writable.handle);
@@ -146,6 +152,9 @@ int runSession(const Console& console, const CommandLine& given) {
 }
 
 int runProgram(std::span<const std::string_view> arguments, std::string_view version) {
+  // The report shows values as the analysis sees them: a denormal read from
+  // the data file is written as the zero the analysis takes it for.
+  const platform::FloatingPointModeScope mode;
   constexpr CommandUsage usage{texts::programName, texts::usage, texts::usageEnd};
   const CommandLine line = readCommandLine(arguments);
   switch (line.request) {

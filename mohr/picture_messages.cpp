@@ -37,12 +37,23 @@ void appendComponent(std::string& out, int row, int column, float value) {
   appendValue(out, value);
 }
 
+// The number as it should be written, then as it was.
+void appendCommaAdvice(std::string& out, const std::string& number) {
+  std::string pointed = number;
+  if (const std::size_t comma = pointed.find(','); comma != std::string::npos) pointed[comma] = '.';
+  out += texts::decimalComma;
+  out += pointed;
+  out += texts::decimalCommaInstead;
+  out += number;
+  out += texts::decimalCommaEnd;
+}
+
 }  // namespace
 
 std::string doubtMessage(const DataFileDoubt& doubt) {
   std::string text = lineCaption(doubt);
   switch (doubt.kind) {
-    case DoubtKind::DecimalComma: text += texts::decimalComma; break;
+    case DoubtKind::DecimalComma: appendCommaAdvice(text, doubt.number); break;
     case DoubtKind::TensorNotSymmetric:
       text += texts::notSymmetric;
       appendComponent(text, doubt.row, doubt.column, doubt.value);

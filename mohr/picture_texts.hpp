@@ -53,8 +53,11 @@ inline constexpr std::string_view line = "rengl\u00F3n ";
 inline constexpr std::string_view lines = "renglones ";
 inline constexpr std::string_view and_ = " y ";
 inline constexpr std::string_view afterLine = ": ";
+// Quotes the person's own number: "(2.1E6, no 2,1E6)".
 inline constexpr std::string_view decimalComma =
-    "coma entre dos cifras: se leen dos valores; el decimal se escribe con punto (80.5, no 80,5)";
+    "coma entre dos cifras: se leen dos valores; el decimal se escribe con punto (";
+inline constexpr std::string_view decimalCommaInstead = ", no ";
+inline constexpr std::string_view decimalCommaEnd = ")";
 inline constexpr std::string_view notSymmetric = "tensor no sim\u00E9trico, ";
 inline constexpr std::string_view notSymmetricAdvice =
     ": el an\u00E1lisis principal toma el tri\u00E1ngulo superior y el de las direcciones los "

@@ -83,14 +83,14 @@ PassPicture passPicture(const ProblemData& problem, const PassAnalysis& analysis
 }  // namespace
 
 ProblemPicture problemPicture(const ProblemData& problem, const ProblemAnalysis& analysis,
-                              std::span<const std::int64_t> commaLines) {
+                              std::span<const CommaNumber> commaNumbers) {
   std::vector<PassPicture> passes;
   for (int pass = 1; pass <= analysis.passCount; ++pass) {
     passes.push_back(passPicture(problem, analysis.passes[pass - 1], pass));
   }
 
   ProblemPicture result;
-  for (const DataFileDoubt& doubt : dataFileDoubts(problem, commaLines)) {
+  for (const DataFileDoubt& doubt : dataFileDoubts(problem, commaNumbers)) {
     result.picture.notes.push_back(doubtMessage(doubt));
     result.facts.push_back({.topic = MessageTopic::Doubt, .doubt = doubt});
   }

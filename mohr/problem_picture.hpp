@@ -11,6 +11,7 @@
 #include "analysis/problem_analysis.hpp"
 #include "mohr/mohr_model.hpp"
 #include "mohr/picture_messages.hpp"
+#include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
 
 namespace tensor3d::mohr {
@@ -28,9 +29,9 @@ struct ProblemPicture {
 };
 
 // `problem` as the reader left it (unit vectors formed), read whole, and its
-// analysis; `commaLines` are the data file's lines with a comma between two
-// digits.
+// analysis; `commaNumbers` are the data file's lines with a comma between
+// two digits, and the number written so.
 ProblemPicture problemPicture(const ProblemData& problem, const ProblemAnalysis& analysis,
-                              std::span<const std::int64_t> commaLines);
+                              std::span<const CommaNumber> commaNumbers);
 
 }  // namespace tensor3d::mohr

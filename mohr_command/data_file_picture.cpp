@@ -20,19 +20,19 @@ DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
   ProblemData problem;
   const ProblemRead failed = readProblem(data, problem);
   return pictureOfRead(problem, failed, failed ? ProblemAnalysis{} : analyseProblem(problem),
-                       watched.lines(), dataName, strengths);
+                       watched.numbers(), dataName, strengths);
 }
 
 DataFilePicture pictureOfRead(const ProblemData& problem, const ProblemRead& read,
                               const ProblemAnalysis& analysis,
-                              std::span<const std::int64_t> commaLines, const std::string& dataName,
-                              const criteria::Strengths& strengths) {
+                              std::span<const CommaNumber> commaNumbers,
+                              const std::string& dataName, const criteria::Strengths& strengths) {
   DataFilePicture result;
   if (read) {
     result.readFailure = read->failure;
     return result;
   }
-  result.problem = problemPicture(problem, analysis, commaLines);
+  result.problem = problemPicture(problem, analysis, commaNumbers);
   addFailureCriteria(result.problem.picture, strengths,
                      !isStressKind(problem.kind) && !convertsByHooke(problem.kind));
   for (const std::string& message : result.problem.messages) {

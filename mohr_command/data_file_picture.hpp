@@ -11,6 +11,7 @@
 #include "analysis/problem_analysis.hpp"
 #include "criteria/strengths.hpp"
 #include "mohr/problem_picture.hpp"
+#include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
 #include "textio/byte_source.hpp"
 #include "textio/io_failure.hpp"
@@ -39,11 +40,12 @@ DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
                                 const criteria::Strengths& strengths = {});
 
 // The same from a read made and analysed already: `read` is its failure, if
-// any (`analysis` is then not looked at), `commaLines` the lines with a
-// comma between two digits among those read.
+// any (`analysis` is then not looked at), `commaNumbers` the lines with a
+// comma between two digits among those read, and the numbers written so.
 DataFilePicture pictureOfRead(const ProblemData& problem, const ProblemRead& read,
                               const ProblemAnalysis& analysis,
-                              std::span<const std::int64_t> commaLines, const std::string& dataName,
+                              std::span<const CommaNumber> commaNumbers,
+                              const std::string& dataName,
                               const criteria::Strengths& strengths = {});
 
 }  // namespace tensor3d::mohr

@@ -24,14 +24,11 @@ namespace {
 
 // Whatever the interrupt, the picture being written is gone already (the
 // platform removes it first), which the one line says.
-const InterruptEnd& pictureInterruptEnd() {
-  static const InterruptEnd end = [] {
-    std::string line(texts::interrupted);
-    line += platform::consoleLineEnd();
-    return InterruptEnd{{line, line, line},
-                        {somePictureNotWritten, somePictureNotWritten, somePictureNotWritten}};
-  }();
-  return end;
+InterruptEnd pictureInterruptEnd() {
+  std::string line(texts::interrupted);
+  line += platform::consoleLineEnd();
+  return InterruptEnd{{line, line, line},
+                      {somePictureNotWritten, somePictureNotWritten, somePictureNotWritten}};
 }
 
 constexpr CommandUsage usage{texts::programName, texts::usage, texts::usageEnd};
@@ -92,6 +89,8 @@ std::optional<std::string> samePictureProblem(const std::vector<std::string>& da
 }  // namespace
 
 int runMohrCommand(std::span<const std::string_view> arguments, std::string_view version) {
+  // The picture shows values as the analysis sees them, as the report does.
+  const platform::FloatingPointModeScope mode;
   installInterruptEnd(pictureInterruptEnd());
   if (arguments.empty()) return runDialogue();
   std::optional<std::string> pictureName;

@@ -2,30 +2,31 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.hpp"
 #include "platform/replaced_file.hpp"
 
 namespace tensor3d::platform {
 
-std::optional<std::string> regularFileStart(const std::string& path, std::size_t size) {
-  if (!isRegularFile(path)) return std::nullopt;
+FileStart regularFileStart(const std::string& path, std::size_t size) {
+  if (!isRegularFile(path)) return {FileStart::Found::NoRegularFile, {}};
   const OpenResult opened = openForReading(path);
-  if (!opened.handle.isOpen()) return std::nullopt;
+  if (!opened.handle.isOpen()) return {FileStart::Found::Unreadable, {}};
   std::string start(size, '\0');
   std::size_t filled = 0;
   while (filled < size) {
     const std::ptrdiff_t count = readSome(opened.handle, start.data() + filled, size - filled);
     if (count < 0) {
       (void)closeFile(opened.handle);
-      return std::nullopt;
+      return {FileStart::Found::Unreadable, {}};
     }
     if (count == 0) break;
     filled += static_cast<std::size_t>(count);
   }
   (void)closeFile(opened.handle);
   start.resize(filled);
-  return start;
+  return {FileStart::Found::Read, std::move(start)};
 }
 
 bool copyRegularFile(const std::string& from, const std::string& to) {

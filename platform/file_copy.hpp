@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace tensor3d::platform {
@@ -12,9 +11,18 @@ namespace tensor3d::platform {
 // whose opening could wait or act.
 bool isRegularFile(const std::string& path);
 
-// The first `size` bytes of the regular file `path`, or all of it when it is
-// shorter; nothing when `path` names no regular file or it cannot be read.
-std::optional<std::string> regularFileStart(const std::string& path, std::size_t size);
+// The start of a file that may be about to be replaced: a regular file that
+// cannot be read may hold anything, and must not be taken for one that is not
+// there.
+struct FileStart {
+  enum class Found { NoRegularFile, Unreadable, Read };
+  Found found;
+  // When read: the first bytes asked for, or the whole file when it is shorter.
+  std::string bytes;
+};
+
+// The first `size` bytes of the regular file `path`.
+FileStart regularFileStart(const std::string& path, std::size_t size);
 
 // Copies the regular file `from` to a new file beside `to` and puts the copy
 // in the place of `to` whole, replacing whatever stands there (a file, a

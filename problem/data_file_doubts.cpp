@@ -64,10 +64,13 @@ void addElasticDoubts(const ProblemData& problem, std::vector<DataFileDoubt>& do
 }  // namespace
 
 std::vector<DataFileDoubt> dataFileDoubts(const ProblemData& problem,
-                                          std::span<const std::int64_t> commaLines) {
+                                          std::span<const CommaNumber> commaNumbers) {
   std::vector<DataFileDoubt> doubts;
-  for (const std::int64_t line : commaLines) {
-    if (holdsValues(problem, line)) doubts.push_back({DoubtKind::DecimalComma, line});
+  for (const CommaNumber& comma : commaNumbers) {
+    if (!holdsValues(problem, comma.line)) continue;
+    DataFileDoubt doubt{DoubtKind::DecimalComma, comma.line};
+    doubt.number = comma.text;
+    doubts.push_back(doubt);
   }
   addAsymmetricPairs(problem, doubts);
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
 
 namespace tensor3d {
@@ -30,12 +32,13 @@ struct DataFileDoubt {
   std::int32_t direction = 0;  // FrameNotGOrP: the direction's number
   float value = 0.0f;          // T(i, j), E or nu
   float otherValue = 0.0f;     // T(j, i)
+  std::string number{};        // DecimalComma: the first number written with one
 };
 
 // The doubts about `problem` as read, in the order of the lines they name
-// first. `commaLines` are the lines with a comma between two digits
+// first. `commaNumbers` are the lines with a comma between two digits
 // (DecimalCommaWatch); only those that values were read from count.
 std::vector<DataFileDoubt> dataFileDoubts(const ProblemData& problem,
-                                          std::span<const std::int64_t> commaLines);
+                                          std::span<const CommaNumber> commaNumbers);
 
 }  // namespace tensor3d

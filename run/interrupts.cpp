@@ -22,18 +22,19 @@ std::string interruptLine(std::string_view event) {
 
 // The two registrations the process needs: the hook may run at any moment,
 // with nothing but these to find what to show and the run's records by. The
-// end is set once, at the start; the records only by the InterruptStore of
-// the run.
-std::atomic<const InterruptEnd*> interruptEnd = nullptr;
+// records are registered only by the InterruptStore of the run.
 std::atomic<HeldRecords*> interruptRecords = nullptr;
-static_assert(std::atomic<const InterruptEnd*>::is_always_lock_free);
 static_assert(std::atomic<HeldRecords*>::is_always_lock_free);
+
+// Never destroyed: a signal may come after main has returned, while the static
+// objects are destroyed, and the hook must still find whole lines then.
+InterruptEnd* const installedEnd = new InterruptEnd{};
 
 // Runs asynchronously: the held records and one line of ready bytes are
 // written, then the process ends and the system closes the files.
 void onInterrupt(platform::InterruptKind kind) {
   if (HeldRecords* records = interruptRecords.load()) records->storeHeldOnInterrupt();
-  const InterruptEnd& end = *interruptEnd.load();
+  const InterruptEnd& end = *installedEnd;
   const auto index = static_cast<std::size_t>(kind);
   (void)platform::writeAll(platform::standardError(), end.lines[index]);
   platform::exitProcess(end.statuses[index]);
@@ -47,16 +48,18 @@ void registerRecords(HeldRecords* records) {
 }  // namespace
 
 // Formatted before the hook is installed, so that it only writes ready bytes.
-const InterruptEnd& runInterruptEnd() {
-  static const InterruptEnd end{
-      {interruptLine(texts::controlCEvent), interruptLine(texts::controlBreakEvent),
-       interruptLine(texts::windowCloseEvent)},
-      {0, 1, 2}};
-  return end;
+InterruptEnd runInterruptEnd() {
+  return {{interruptLine(texts::controlCEvent), interruptLine(texts::controlBreakEvent),
+           interruptLine(texts::windowCloseEvent)},
+          {0, 1, 2}};
 }
 
-void installInterruptEnd(const InterruptEnd& end) {
-  interruptEnd.store(&end);
+void installInterruptEnd(InterruptEnd end) {
+  {
+    // A hook already installed by an earlier call must not read lines half replaced.
+    const platform::InterruptGuard guard;
+    *installedEnd = std::move(end);
+  }
   platform::installInterruptHandler(onInterrupt);
 }
 

@@ -19,11 +19,11 @@ struct InterruptEnd {
 };
 
 // tensor3d's: the diagnostic line of the interrupt error, naming the event.
-const InterruptEnd& runInterruptEnd();
+InterruptEnd runInterruptEnd();
 
-// Hooks the console interrupts; called once, at the program's start, with an
-// end that lives as long as the process.
-void installInterruptEnd(const InterruptEnd& end);
+// Hooks the console interrupts, at the program's start; the end is kept for as
+// long as the process runs, through the static objects' destruction too.
+void installInterruptEnd(InterruptEnd end);
 
 // While it lives, an interrupt stores `records` first. Owned by the run that
 // holds the records, and gone before they are.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the three packages into dist/, with their digests, and checks them
+# Makes the four packages into dist/, with their digests, and checks them
 # (scripts/test-packages.sh):
 #   dist/tensor3d_<version>_amd64.deb    the Debian package (package preset)
 #   dist/tensor3d_<version>_arm64.deb    the same for AArch64 (package-arm64 preset)
 #   dist/tensor3d-<version>-win64.zip    the Windows folder (package-windows preset)
+#   dist/python3-tensor3d_<version>_amd64.deb   the Python module (scripts/package-python.sh)
 #   dist/SHA256SUMS                      their SHA-256 digests
 # Each comes from its own build folder, never from a test build; all carry
 # the page tensor3d.html, made first by the web preset. The packages are
@@ -34,6 +35,7 @@ make_packages() {
   mkdir -p "$into"
   cp "$root"/package/tensor3d_*_amd64.deb "$root"/package-arm64/tensor3d_*_arm64.deb \
     "$root"/package-windows/tensor3d-*-win64.zip "$into/"
+  scripts/package-python.sh "$root/package-python" "$into" >/dev/null
   (cd "$into" && sha256sum -- *.deb *.zip >SHA256SUMS)
 }
 

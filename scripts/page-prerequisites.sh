@@ -10,5 +10,6 @@ for tool in node npm chromium; do
   fi
 done
 cmake --preset web >/dev/null
-cmake --build --preset web --target tensor3d-page
+# tensor3d-engine: the "Lote" tests compare the page with the engine run under node.
+cmake --build --preset web --target tensor3d-page tensor3d-engine
 (cd tests/page && npm ci --no-audit --no-fund --loglevel=error)

@@ -9,7 +9,10 @@
 # nothing. The Windows ZIP unpacks into one folder whose programs, run under
 # wine on the bundled examples, write the same reports and pictures byte for
 # byte, carry their version information, and need no DLL that a bare Windows
-# lacks. SHA256SUMS names every package with its digest.
+# lacks. The Python module's package is lintian-clean, its dependencies are
+# Debian's, and Debian's Python imports it from the installed tree alone and
+# writes the batch program's results with it. SHA256SUMS names every package
+# with its digest.
 # Every failed check is named; the script fails when any did.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -170,6 +173,42 @@ oldestLibc=2.35
 libc="$(sed -n 's/.*libc6 (>= \([^)]*\)).*/\1/p' <<<"$(dpkg-deb -f "$deb" Depends)")"
 check "installs with libc6 $oldestLibc (needs ${libc:-no version})" \
   dpkg --compare-versions "${libc:-0}" le "$oldestLibc"
+
+# ---- The Python module's Debian package
+pythonDeb="$dist/python3-tensor3d_${version}_amd64.deb"
+echo "== $pythonDeb"
+check "the Python module's Debian package exists" test -f "$pythonDeb"
+if [[ -f "$pythonDeb" ]]; then
+  lintian -i -I "$pythonDeb" 2>&1 | grep -v '^running with root privileges' >"$work/lintian-python"
+  cat "$work/lintian-python"
+  check "lintian -i -I shows no tag on python3-tensor3d" test ! -s "$work/lintian-python"
+  check "python3-tensor3d in section python" test "$(dpkg-deb -f "$pythonDeb" Section)" = python
+  check "python3-tensor3d installs here: apt finds every package it depends on" \
+    apt-get install --simulate -qq "$pythonDeb"
+  pythonRoot="$work/deb-python"
+  dpkg -x "$pythonDeb" "$pythonRoot"
+  for file in copyright changelog.gz; do
+    check "python3-tensor3d doc file $file" test -s "$pythonRoot/usr/share/doc/python3-tensor3d/$file"
+  done
+  check "the python3-tensor3d changelog entry is of this version" \
+    grep -q "^python3-tensor3d ($version)" <(gzip -dc "$pythonRoot/usr/share/doc/python3-tensor3d/changelog.gz")
+  # Debian's Python in isolated mode (no user folder, no environment, not the
+  # current folder) imports the module from the installed tree alone, beside
+  # Debian's numpy, and writes the table the build tree's tensor3d-lote writes.
+  (cd "$work" && /usr/bin/python3 -I - "$pythonRoot/usr/lib/python3/dist-packages" \
+    "$repository/$tableExample" "$work/python.csv" <<'PYTHON'
+import sys
+
+sys.path.insert(0, sys.argv[1])
+import tensor3d
+
+assert tensor3d.__file__.startswith(sys.argv[1]), tensor3d.__file__
+tensor3d.analyse_table(sys.argv[2], sys.argv[3], fluencia=250)
+PYTHON
+  )
+  check "python3-tensor3d, imported from the installed tree, writes the build tree's results" \
+    cmp -s "$work/reference.csv" "$work/python.csv"
+fi
 
 # The arm64 package: its programs, statically linked, run under the emulator.
 check_deb "$debArm" arm64 qemu-aarch64

@@ -10,11 +10,12 @@ class HandleByteSource final : public ByteSource {
  public:
   explicit HandleByteSource(platform::FileHandle handle) : handle_(handle) {}
 
-  // A read error of the stream counts as its end.
   std::size_t readSome(char* buffer, std::size_t size) override;
+  [[nodiscard]] bool failed() const override { return failed_; }
 
  private:
   platform::FileHandle handle_;
+  bool failed_ = false;
 };
 
 }  // namespace tensor3d

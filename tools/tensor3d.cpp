@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "driver/run_driver.hpp"
-#include "platform/platform.hpp"
 #include "run/window_pause.hpp"
 
 int main(int argc, char** argv) {
-  tensor3d::platform::setFloatingPointMode();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return tensor3d::waitBeforeWindowCloses(tensor3d::runProgram(arguments, TENSOR3D_VERSION));
 }

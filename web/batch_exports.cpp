@@ -20,6 +20,7 @@
 #include "batch/value_histogram.hpp"
 #include "batch_command/batch_options.hpp"
 #include "batch_command/table_preparation.hpp"
+#include "criteria/criteria_texts.hpp"
 #include "textio/byte_source.hpp"
 #include "textio/data_file_text.hpp"
 
@@ -108,6 +109,7 @@ val summaryOf(const batch::TableSummary& summary, const batch::TableSettings& se
     const auto k = static_cast<std::size_t>(criterion);
     val shownFactor = val::object();
     shownFactor.set("column", val(std::string(batch::names::factors[k])));
+    shownFactor.set("criterion", val(std::string(criteria::criterionName(criterion))));
     const auto& factor = summary.smallest[k];
     shownFactor.set("value", factor ? val(factor->value) : val::null());
     shownFactor.set("row", factor ? val(static_cast<double>(factor->row)) : val::null());

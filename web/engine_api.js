@@ -9,12 +9,14 @@ Module['analyse'] = function (dataBytes, fileName, strengths) {
   return Module['analyseDataFile'](bytes, String(fileName), strengths ?? null);
 };
 
-// engine.rosette(layout, readings, poissonRatio): the strains of a strain
-// rosette's point, {exx, eyy, gammaXy, exy, ezz}, for the layout
-// 'rectangular' or 'delta'; ezz, the strain normal to a free surface, is
+// engine.rosette(layout, unit, readings, poissonRatio): the strains of a
+// strain rosette's point, {exx, eyy, gammaXy, exy, ezz}, for the layout
+// 'rectangular' or 'delta' and readings in `unit`, 'microdeformacion',
+// 'mm/m' or 'adimensional'; ezz, the strain normal to a free surface, is
 // null without a Poisson's ratio below 1 (poissonRatio null: none given).
-Module['rosette'] = function (layout, readings, poissonRatio) {
-  return Module['rosetteStrains'](String(layout), readings[0], readings[1], readings[2], poissonRatio ?? NaN);
+Module['rosette'] = function (layout, unit, readings, poissonRatio) {
+  return Module['rosetteStrains'](String(layout), String(unit), readings[0], readings[1], readings[2],
+    poissonRatio ?? NaN);
 };
 
 // engine.rotate(tensor, convention, values): the tensor (three rows) in new

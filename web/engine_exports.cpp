@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/magnitude_excess.hpp"
 #include "analysis/problem_analysis.hpp"
 #include "analysis/problem_companion.hpp"
 #include "analysis/strain_rosette.hpp"
@@ -31,7 +32,6 @@
 #include "mohr/svg_factor_table.hpp"
 #include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_in_memory.hpp"
-#include "platform/platform.hpp"
 #include "problem/read_failure_text.hpp"
 #include "strength_input/strength_options.hpp"
 #include "textio/data_file_text.hpp"
@@ -254,7 +254,16 @@ val derivedOf(const DerivedValues& derived) {
   return shown;
 }
 
-val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion, bool inReport) {
+val excessOf(const std::optional<MagnitudeExcess>& excess) {
+  if (!excess) return val::null();
+  val shown = val::object();
+  shown.set("largest", excess->largest);
+  shown.set("limit", excess->limit);
+  return shown;
+}
+
+val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion, bool inReport,
+           const std::optional<MagnitudeExcess>& excess) {
   val shown = val::object();
   shown.set("number", number);
   shown.set("kind", pass.kind);
@@ -279,6 +288,7 @@ val passOf(int number, const PassAnalysis& pass, const PassCompanion& companion,
   shown.set("reportedCases", pass.caseCount);
   shown.set("singularCase", pass.singular ? pass.caseCount : 0);
   shown.set("companion", web::passCompanionValue(companion));
+  shown.set("excess", excessOf(excess));
   return shown;
 }
 
@@ -305,8 +315,9 @@ val analysisOf(const MemoryRun& run) {
   val passes = val::array();
   for (int number = 1; number <= analysis.passCount; ++number) {
     const bool inReport = number == 1 || (!run.readFailure && !analysis.passes[0].singular);
-    passes.call<void>("push", passOf(number, analysis.passes[number - 1],
-                                     companion.passes[number - 1], inReport));
+    passes.call<void>(
+        "push", passOf(number, analysis.passes[number - 1], companion.passes[number - 1], inReport,
+                       magnitudeExcess(analysis, number)));
   }
   val shown = val::object();
   shown.set("passes", passes);
@@ -487,11 +498,10 @@ val criteriaOf(const mohr::Picture& picture, const TypedStrengths& strengths) {
 }
 
 val analyseDataFile(const std::string& bytes, const std::string& name, const val& typedStrengths) {
-  const platform::FloatingPointModeScope mode;
   const TypedStrengths strengths = strengthsOf(typedStrengths);
   const MemoryRun run = runInMemory(bytes, name);
   const mohr::DataFilePicture drawn = mohr::pictureOfRead(
-      run.problem, run.problemRead, run.analysis, run.commaLines, name, strengths.accepted);
+      run.problem, run.problemRead, run.analysis, run.commaNumbers, name, strengths.accepted);
   const mohr::PictureInMemory picture = mohr::pictureInMemory(drawn);
   val result = val::object();
   result.set("report", bytesOf(run.report));
@@ -511,13 +521,21 @@ val analyseDataFile(const std::string& bytes, const std::string& name, const val
   return result;
 }
 
+GaugeUnit gaugeUnitNamed(const std::string& unit) {
+  if (unit == "mm/m") return GaugeUnit::MillimetrePerMetre;
+  if (unit == "adimensional") return GaugeUnit::Strain;
+  return GaugeUnit::Microstrain;
+}
+
 // A strain rosette's readings, layout "rectangular" (0, 45 and 90 degrees)
-// or "delta" (0, 60 and 120), and Poisson's ratio (NaN when not given), to
-// the strains of its point; ezz, on a free surface, null when there is none.
-val rosetteStrainsOf(const std::string& layout, double a, double b, double c, double nu) {
-  const RosetteStrains strains =
-      rosetteStrains(layout == "delta" ? RosetteLayout::Delta : RosetteLayout::Rectangular,
-                     {a, b, c}, std::isnan(nu) ? std::nullopt : std::optional<double>(nu));
+// or "delta" (0, 60 and 120), in the unit "microdeformacion", "mm/m" or
+// "adimensional", and Poisson's ratio (NaN when not given), to the strains
+// of its point; ezz, on a free surface, null when there is none.
+val rosetteStrainsOf(const std::string& layout, const std::string& unit, double a, double b,
+                     double c, double nu) {
+  const RosetteStrains strains = rosetteStrains(
+      layout == "delta" ? RosetteLayout::Delta : RosetteLayout::Rectangular, gaugeUnitNamed(unit),
+      {a, b, c}, std::isnan(nu) ? std::nullopt : std::optional<double>(nu));
   val shown = val::object();
   shown.set("exx", strains.exx);
   shown.set("eyy", strains.eyy);

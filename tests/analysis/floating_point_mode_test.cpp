@@ -4,11 +4,16 @@
 // caller's mode as it found it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "analysis/problem_analysis.hpp"
 #include "driver/memory_run.hpp"
 #include "mohr_command/picture_in_memory.hpp"
 #include "platform/platform.hpp"
+#include "problem/problem_data.hpp"
+#include "textio/memory_streams.hpp"
+#include "textio/record_reader.hpp"
 
 namespace tensor3d {
 namespace {
@@ -55,6 +60,47 @@ TEST(FloatingPointMode, InMemoryRunsGiveTheSameWithTheModeClearedAndSet) {
   EXPECT_EQ(cleared.tiny.svg, set.tiny.svg);
   EXPECT_EQ(cleared.point.svg, set.point.svg);
   EXPECT_EQ(cleared.point.console, set.point.console);
+}
+
+ProblemData problemOf(const std::string& text) {
+  MemoryByteSource bytes(text);
+  RecordReader records(bytes);
+  ProblemDataReader data(records, "d");
+  ProblemData problem;
+  EXPECT_FALSE(readProblem(data, problem).has_value());
+  return problem;
+}
+
+template <typename Values>
+bool sameBits(const Values& a, const Values& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The analysis called by itself, with no program around it to set the mode:
+// the same values to the bit with the caller's mode cleared and set.
+TEST(FloatingPointMode, TheAnalysisHoldsItsOwnModeWhateverTheCallers) {
+  const platform::FloatingPointControl start = platform::floatingPointControl();
+  for (const std::string& text : {tinyProblem, denormalPoint}) {
+    const ProblemData problem = problemOf(text);
+    ASSERT_TRUE(keepsDenormals());
+    const ProblemAnalysis cleared = analyseProblem(problem);
+    EXPECT_TRUE(keepsDenormals()) << "the caller's mode is given back";
+    platform::setFloatingPointMode();
+    const ProblemAnalysis set = analyseProblem(problem);
+    platform::restoreFloatingPointControl(start);
+    const PassAnalysis& a = cleared.passes[0];
+    const PassAnalysis& b = set.passes[0];
+    EXPECT_TRUE(sameBits(a.polynomial, b.polynomial)) << text;
+    EXPECT_TRUE(sameBits(a.principal.ordered, b.principal.ordered)) << text;
+    EXPECT_TRUE(sameBits(a.principal.cosines, b.principal.cosines)) << text;
+    EXPECT_TRUE(sameBits(a.extremeShear, b.extremeShear)) << text;
+    ASSERT_EQ(a.caseCount, b.caseCount) << text;
+    for (std::int32_t i = 0; i < a.caseCount; ++i) {
+      const auto& x = a.cases[static_cast<std::size_t>(i)];
+      const auto& y = b.cases[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(sameBits(x.general, y.general)) << text << " case " << i;
+    }
+  }
 }
 
 }  // namespace

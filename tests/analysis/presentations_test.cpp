@@ -111,14 +111,14 @@ TEST(Presentations, ThePictureOfTheRunIsThePictureOfAFreshRead) {
       SCOPED_TRACE(text);
       const MemoryRun run = runInMemory(text, dataName);
       const mohr::PictureInMemory shown = mohr::pictureInMemory(mohr::pictureOfRead(
-          run.problem, run.problemRead, run.analysis, run.commaLines, std::string(dataName)));
+          run.problem, run.problemRead, run.analysis, run.commaNumbers, std::string(dataName)));
       const mohr::PictureInMemory fresh = mohr::drawInMemory(text, std::string(dataName));
       EXPECT_EQ(shown.svg, fresh.svg);
       EXPECT_EQ(shown.console, fresh.console);
       EXPECT_EQ(shown.status, fresh.status);
       if (run.problemRead) continue;
       const mohr::DataFilePicture drawn = mohr::pictureOfRead(
-          run.problem, run.problemRead, run.analysis, run.commaLines, std::string(dataName));
+          run.problem, run.problemRead, run.analysis, run.commaNumbers, std::string(dataName));
       for (const mohr::Panel& panel : drawn.problem.picture.panels) {
         const PassAnalysis& pass = run.analysis.passes[panel.pass - 1];
         EXPECT_EQ(panel.principal[0], pass.principal.ordered[0]);

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "batch/block_reader.hpp"
+#include "batch/row_error_texts.hpp"
 #include "tests/support/memory_streams.hpp"
 
 namespace tensor3d::batch {
@@ -114,6 +115,44 @@ TEST(TableRun, ARefusingSinkStopsTheRun) {
     const TableRunResult run = runOn(table, threads, 65536, 2 * blockBytes);
     EXPECT_FALSE(run.outcome.written);
     EXPECT_LT(run.outcome.summary.rows, 60000U);
+  }
+}
+
+// Every row of the table is one row of the results, whatever it holds: a
+// row longer than the longest row is one row in error, whose tail is no row
+// of its own, and a quote that never closes takes its own row alone.
+TEST(TableRun, EveryRowIsOneRowOfTheResults) {
+  std::string table = "id,nota,sxx,syy,szz,sxy,syz,sxz\n";
+  table += "A,x,1,2,3,0,0,0\n";
+  table += "B," + std::string(longestRow, 'y') + "FAKE,9,9,9,9,9,9,9\n";
+  table += "C,\"" + std::string(longestRow, 'y') + "\",1,2,3,0,0,0\n";
+  table += "E,x,1,2,3,0,0,0\n";
+  table += "\"F,x,1,2,3,0,0,0\n";
+  table += "G,x,1,2,3,0,0,0\n";
+  table += "H,x,1,2,3,0,0,0";
+  for (const unsigned threads : {1U, 2U}) {
+    for (const std::size_t piece : {std::size_t{65536}, blockBytes + 1}) {
+      const TableRunResult run = runOn(table, threads, piece);
+      EXPECT_EQ(run.outcome.summary.rows, 7U);
+      EXPECT_EQ(run.outcome.summary.failedRows, 3U);
+      EXPECT_EQ(run.bytesRead, table.size());
+      const std::string tooLong = "la fila pasa de " + std::to_string(longestRow) + " bytes";
+      const std::string noResults = ",,,,,,,";
+      EXPECT_EQ(run.output,
+                "id,s1,s2,s3,tau_max,von_mises,tresca,error\n"
+                "A,3,2,1,1,1.7320508075688772,2,\n" +
+                    noResults + tooLong + "\n" + noResults + tooLong +
+                    "\n"
+                    "E,3,2,1,1,1.7320508075688772,2,\n"
+                    "\"\"\"F,x,1,2,3,0,0,0\"" +
+                    noResults + "comillas sin cerrar\n" +
+                    "G,3,2,1,1,1.7320508075688772,2,\n"
+                    "H,3,2,1,1,1.7320508075688772,2,\n");
+      ASSERT_EQ(run.outcome.summary.firstFailures.size(), 3U);
+      EXPECT_EQ(run.outcome.summary.firstFailures[0].row, 2U);
+      EXPECT_EQ(run.outcome.summary.firstFailures[1].row, 3U);
+      EXPECT_EQ(run.outcome.summary.firstFailures[2].row, 5U);
+    }
   }
 }
 

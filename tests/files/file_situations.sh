@@ -11,7 +11,8 @@
 #   file_situations.sh posix build/release/tools/tensor3d -- build/release/tools/tensor3d-mohr
 #   file_situations.sh posix node build/web/web/tensor3d.js -- node build/web/web/tensor3d-mohr.js
 # Run as root, the cases that need a person without rights run as the user
-# nobody (setpriv), and the cases with a device node make one (mknod).
+# nobody (setpriv), and the cases with a device node make one (mknod); a
+# failing read is injected by strace.
 set -uo pipefail
 export LC_ALL=C
 umask 022
@@ -40,6 +41,10 @@ unprivileged=()
 if [[ "$(id -u)" == 0 ]]; then
   command -v setpriv >/dev/null || { echo "setpriv is missing (util-linux)" >&2; exit 1; }
   unprivileged=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+fi
+if [[ "$flavor" == posix ]] && ! command -v strace >/dev/null; then
+  echo "strace is missing" >&2
+  exit 1
 fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-files.XXXXXX")"
@@ -100,8 +105,9 @@ expectedEntry() {
 # The cases, one a line, fields separated by " | ":
 #   name | where | program | who | limit | setup | arguments | status | changes | stdout
 # where: all, or posix for what the Windows leg has not (links, pipes,
-#   devices, permission bits, a file size limit); who: owner, or nobody for a
-#   person without the rights of root; limit: the largest file the program may
+#   devices, permission bits, a file size limit); who: owner, nobody for a
+#   person without the rights of root, or read-error:NAME for the owner whose
+#   every read of the file NAME fails (a fault the system injects); limit: the largest file the program may
 #   write in KiB, or -; setup: shell commands run in the case's folder, which
 #   holds d.txt (examples/esfuerzos.txt); changes: the entries that differ
 #   afterwards, separated by ";" (see expectedEntry), or -; stdout: - or
@@ -123,6 +129,8 @@ bak-in-read-only-folder | posix | t | nobody | - | echo notas > r.txt; chown nob
 bak-refreshes-read-only-copy | posix | t | owner | - | echo notas > r.txt; chmod 600 r.txt; echo anterior > r.txt.bak; chmod 444 r.txt.bak | d.txt r.txt | 0 | r.txt file 600 @report; r.txt.bak file 600 text:notas | -
 data-name-too-long | posix | t | owner | - | cp d.txt $long255 | $long256 r.txt | 43 | - | -
 results-name-too-long | posix | t | owner | - | : | d.txt $long256 | 43 | - | -
+results-unreadable | posix | t | nobody | - | chmod 777 .; echo notas > r.txt; chown nobody r.txt; chmod 200 r.txt | d.txt r.txt | 9 | - | -
+results-read-error | posix | t | read-error:r.txt | - | echo notas > r.txt | d.txt r.txt | 9 | - | -
 results-read-only | posix | t | nobody | - | chmod 777 .; echo notas > r.txt; echo anterior > r.txt.bak; chmod 666 r.txt.bak | d.txt r.txt | 9 | - | -
 results-links-elsewhere | posix | t | owner | - | echo valioso > v.txt; ln -s v.txt r.txt | d.txt r.txt | 0 | v.txt file 644 @report; r.txt.bak file 644 text:valioso | -
 results-links-to-data-file | posix | t | owner | - | ln -s d.txt r.txt | d.txt r.txt | 30 | - | -
@@ -170,6 +178,11 @@ while IFS= read -r line; do
   [[ "$which" == m ]] && runner=("${mohr[@]}")
   as=()
   [[ "$who" == nobody ]] && as=("${unprivileged[@]}")
+  if [[ "$who" == read-error:* ]]; then
+    # The leak checker cannot work in a traced process.
+    as=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+      strace -f -qq -o "$out/strace" -P "${who#read-error:}" -e trace=read -e inject=read:error=EIO)
+  fi
   words=()
   eval "words=($arguments)"
   (

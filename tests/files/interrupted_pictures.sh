@@ -22,7 +22,10 @@ source "$repository/tests/support/case_support.sh"
 absolute_command "$@"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-interrupted.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+# Only by this shell: a subshell that a signal ends before it has started the
+# program runs the EXIT trap it inherited, which would remove every run's
+# folder while the others still work in it.
+trap '[[ $BASHPID == '"$$"' ]] && rm -rf "$scratch"' EXIT
 cp "$repository/examples/esfuerzos.txt" "$scratch/d.txt"
 (cd "$scratch" && "${program[@]}" -o picture.svg d.txt </dev/null >/dev/null 2>&1) ||
   { echo "the reference picture was not made" >&2; exit 1; }

@@ -62,7 +62,13 @@ if [[ -f "$case/interrupt" ]]; then
   exec 3>"$out/input"
   cat "$input" >&3
   sleep "$(cat "$case/interrupt")"
-  kill -INT "$running"
+  # A job started in the background ignores SIGINT until the program has
+  # installed its hook: on a slow start the signal is sent again until the
+  # program has ended.
+  while jobs -rp | grep -qx "$running"; do
+    kill -INT "$running" 2>/dev/null
+    sleep 0.1
+  done
   wait "$running"
   echo $? >"$out/status"
   exec 3>&-

@@ -39,7 +39,7 @@ TEST(PictureInMemory, RepeatedCallsGiveTheSameResult) {
       "analizar; escriba G (ejes generales) o P (ejes principales), en mayuscula" +
           end +
           "tensor3d-mohr: pieza.txt: renglon 16: coma entre dos cifras: se leen dos valores; el "
-          "decimal se escribe con punto (80.5, no 80,5)" +
+          "decimal se escribe con punto (0.5, no 0,5)" +
           end);
   for (int again = 0; again < 3; ++again) {
     const PictureInMemory next = drawInMemory(doubtful, "pieza.txt");

@@ -137,12 +137,24 @@ for (const table of tables.flatMap((each) => [{...each, way: 'button'}, {...each
     assert.deepStrictEqual(shown.failures, nativeFailures, 'the rows in error with their reasons');
     const nativeSmallest = [...native.console.matchAll(/^tensor3d-lote: menor (\S+): \S+ en la fila (\d+)(?: \(id (.*)\))?$/gm)]
       .map(([, column, row, id]) => (id === undefined ? [column, row] : [column, row, id]));
-    assert.deepStrictEqual(shown.smallest.map(([column, , row, id]) => (id === undefined ? [column, row] : [column, row, id])),
-      nativeSmallest, 'the rows with the smallest factors');
+    // Each criterion by its name, its column after it.
+    const named = shown.smallest.map(([criterion, , row, id]) => {
+      const [, name, column] = /^(.+) \((n_\w+)\)$/.exec(criterion) ?? [];
+      assert.ok(name && !name.includes('_'), `named in words: ${criterion}`);
+      return id === undefined ? [column, row] : [column, row, id];
+    });
+    assert.deepStrictEqual(named, nativeSmallest, 'the rows with the smallest factors');
 
     const histogram = await engineHistogram(bytes, options);
     const bars = await page.$$eval('#lote-histograma svg rect', (rects) => rects.map((rect) => Number(rect.getAttribute('height'))));
     assert.deepStrictEqual(bars, histogram.counts, 'a bar per bin, as tall as its count');
+    const axes = await page.evaluate(() => Object.fromEntries(['lote-escala', 'lote-desde', 'lote-hasta', 'lote-eje-x']
+      .map((id) => [id, document.getElementById(id).textContent])));
+    assert.strictEqual(Number(axes['lote-escala']), Math.max(1, ...histogram.counts), 'the vertical axis runs to the tallest bar');
+    assert.strictEqual(Number(axes['lote-desde']), histogram.edges[0]);
+    assert.ok(Math.abs(Number(axes['lote-hasta']) - histogram.edges.at(-1)) <= 1e-5 * histogram.edges.at(-1), axes['lote-hasta']);
+    assert.match(axes['lote-eje-x'], table.strains ?
+      /deformación equivalente de von Mises.*adimensional/ : /esfuerzo equivalente de von Mises.*unidades de esfuerzo/);
     assert.deepStrictEqual(session.errors, []);
   });
 }

@@ -23,8 +23,9 @@ function launchBrowser() {
 // Opens the page at `url` in a fresh context (its own storage, and its own
 // folder `downloads` for what its links download), waits until the first
 // result shows, and returns it with the requests and script errors seen,
-// `viewport` its size.
-async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height: 900}} = {}) {
+// `viewport` its size. `stored`: what the browser's local storage holds, by
+// key, as the page's scripts start the first time.
+async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height: 900}, stored = null} = {}) {
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-descargas-'));
   const context = await browser.createBrowserContext({downloadBehavior: {policy: 'allow', downloadPath: downloads}});
   const page = await context.newPage();
@@ -36,7 +37,11 @@ async function openPage(browser, {url = pageUrl, viewport = {width: 1280, height
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
+  const storing = stored && await page.evaluateOnNewDocument((items) => {
+    for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+  }, stored);
   await page.goto(url);
+  if (storing) await page.removeScriptToEvaluateOnNewDocument(storing.identifier);
   await page.waitForSelector('body[data-listo="si"]');
   return {page, context, requests, errors, downloads};
 }

@@ -111,7 +111,7 @@ async function reportsThroughLink(text) {
   await first.context.close();
   const second = await openPage(shared.browser, {url: link});
   const received = await downloadBytes(second.page, 'descargar-informe');
-  const notice = await textOf(second.page, '#aviso-enlace');
+  const notice = await textOf(second.page, '#aviso-inicio');
   const shownText = await textOf(second.page, '#datos');
   await second.context.close();
   return {link, sent, received, notice, shownText};
@@ -171,7 +171,7 @@ test('a damaged or foreign link keeps the stored problem and says so', async () 
     await other.goto(`${pageUrl}${fragment}`);
     await other.waitForSelector('body[data-listo="si"]');
     assert.strictEqual(await textOf(other, '#datos'), stored);
-    assert.match(await textOf(other, '#aviso-enlace'), /dañado o no es de tensor3d/);
+    assert.match(await textOf(other, '#aviso-inicio'), /dañado o no es de tensor3d/);
     await other.close();
   }
   assert.deepStrictEqual(session.errors, []);

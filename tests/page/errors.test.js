@@ -45,7 +45,14 @@ test('decimal commas, a lowercase frame and an odd nu: tensor3d-mohr\'s warnings
   const native = runNative(Buffer.from(text, 'latin1'), await session.page.$eval('#descargar-datos', (link) => link.download));
   assert.strictEqual(native.status, 0);
   assert.ok(native.pictureWarnings.length >= 3, native.pictureWarnings.join('\n'));
-  const messages = await session.page.$$eval('#mensajes p', (paragraphs) => paragraphs.map((p) => p.textContent));
+  const shown = await session.page.$$eval('#mensajes p', (paragraphs) => paragraphs.map((p) => p.textContent));
+  // E read as 2 makes every stress one no material holds: the page's own
+  // notice, beside tensor3d-mohr's warnings.
+  assert.ok(shown.some((message) => message.startsWith('Esfuerzo desmesurado')), JSON.stringify(shown));
+  const messages = shown.filter((message) => !/^(Esfuerzo|Deformación) desmesurad/.test(message));
+  // Each decimal comma quoted as the person wrote it.
+  assert.ok(messages.some((message) => message.endsWith('(80.5, no 80,5)')), JSON.stringify(messages));
+  assert.ok(messages.some((message) => message.endsWith('(2.1E6, no 2,1E6)')), JSON.stringify(messages));
   // The console's lines are the same warnings with the accents taken off,
   // after the file's name; the page's keep their accents.
   const unaccented = (text) => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '');

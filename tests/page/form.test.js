@@ -77,6 +77,7 @@ for (const {layout, typed, readings, strains} of rosetteCases) {
     await page.click('input[name="tipo"][value="2"]');
     await page.click('#roseta summary');
     await page.select('#roseta-angulos', layout);
+    await page.select('#roseta-unidad', 'adimensional');
     for (const [gauge, value] of typed.entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
     await page.click('input[name="roseta-estado"][value="deformacion-plana"]');
     await page.click('#roseta-aplicar');
@@ -110,6 +111,7 @@ test('a rosette on a free surface, with the problem\'s nu, gives the strain norm
   await page.click('input[name="tipo"][value="4"]');
   await typeInto(page, '#poisson', '0,3');
   await page.click('#roseta summary');
+  await page.select('#roseta-unidad', 'adimensional');
   for (const [gauge, value] of ['6E-4', '2E-4', '-1E-4'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
   await page.click('#roseta-aplicar');
   const [exx, eyy, ezz, exz, eyz] = await Promise.all(['#t11', '#t22', '#t33', '#t13', '#t23']
@@ -131,6 +133,7 @@ test('a rosette on a free surface without nu asks for it and changes nothing', a
   const cells = ['#t11', '#t12', '#t13', '#t22', '#t23', '#t33'];
   const before = await Promise.all(cells.map((cell) => textOf(page, cell)));
   await page.click('#roseta summary');
+  await page.select('#roseta-unidad', 'adimensional');
   for (const [gauge, value] of ['6E-4', '2E-4', '-1E-4'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
   await page.click('#roseta-aplicar');
   assert.match(await textOf(page, '#roseta-resultado'), /relación de Poisson.*El tensor no cambió/);
@@ -167,10 +170,16 @@ test('the rosette\'s place decides the safety factor, as the hand formulas give 
     await typeInto(page, '#poisson', '0,3');
     await typeInto(page, '#fluencia', '250');
     await page.click('#roseta summary');
-    for (const [gauge, value] of ['800E-6', '550E-6', '-200E-6'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+    // Read as the gauges' instrument reads them, in microstrain: the choice
+    // the page starts with.
+    for (const [gauge, value] of ['800', '550', '-200'].entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
     await page.click(`input[name="roseta-estado"][value="${place}"]`);
     await page.click('#roseta-aplicar');
     await page.waitForFunction(() => document.getElementById('factor-von-mises')?.textContent.trim() !== '');
+    assert.deepStrictEqual([Number(await textOf(page, '#t11')), Number(await textOf(page, '#t22'))], [e0, e90],
+      'the tensor holds strains');
+    assert.match(await textOf(page, '#datos'), /^0\.0008 /m, 'and so does the data file');
+    assert.doesNotMatch(await textOf(page, '#mensajes'), /desmesurad/, 'a gauge\'s real strain raises no doubt');
     const factor = Number(await textOf(page, '#factor-von-mises'));
     const wanted = 250 / vonMises(stresses);
     assert.ok(Math.abs(factor - wanted) <= 1e-4 * wanted, `${place}: factor ${factor} is ${wanted}`);
@@ -178,6 +187,50 @@ test('the rosette\'s place decides the safety factor, as the hand formulas give 
     await session.context.close();
   }
   assert.ok(250 / vonMises(freeSurface) < 1.46 && 250 / vonMises(planeStrain) > 1.59, 'the two places differ as the books say');
+});
+
+// Gauges read in microstrain: the page starts there, each gauge's label says
+// the unit chosen, and the same readings in any unit give the same strains.
+// Readings of microstrain taken as strains give results no material could
+// hold: the page says so beside them, in each pass, and still shows them.
+test('the rosette\'s readings are in microstrain unless said otherwise, and strains no material holds are said', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  await page.click('input[name="tipo"][value="4"]');
+  await typeInto(page, '#modulo-e', '200000');
+  await typeInto(page, '#poisson', '0,3');
+  await page.click('#roseta summary');
+  const choice = await page.$eval('#roseta-unidad', (select) => ({
+    chosen: select.selectedIndex, options: [...select.options].map((option) => option.textContent)}));
+  assert.strictEqual(choice.chosen, 0);
+  assert.match(choice.options[0], /^µε/);
+  assert.match(choice.options[1], /^mm\/m/);
+  assert.match(choice.options[2], /adimensional/);
+  const labels = () => page.$$eval('#roseta .fila label', (shown) => shown.map((label) => label.textContent));
+  assert.ok((await labels()).every((label) => label.endsWith('en µε')), (await labels()).join('; '));
+
+  const tensorAfter = async (unit, readings) => {
+    await page.select('#roseta-unidad', unit);
+    for (const [gauge, value] of readings.entries()) await typeInto(page, `#roseta-${'abc'[gauge]}`, value);
+    await page.click('#roseta-aplicar');
+    return Promise.all(['#t11', '#t22', '#t12', '#t33'].map((cell) => textOf(page, cell)));
+  };
+  const inMicrostrain = await tensorAfter('microdeformacion', ['800', '550', '-200']);
+  assert.strictEqual(inMicrostrain[0], '0.0008');
+  assert.deepStrictEqual(await tensorAfter('mm/m', ['0,8', '0.55', '-0.2']), inMicrostrain);
+  assert.ok((await labels()).every((label) => label.endsWith('en mm/m')), (await labels()).join('; '));
+  assert.doesNotMatch(await textOf(page, '#mensajes'), /desmesurad/);
+
+  const asStrains = await tensorAfter('adimensional', ['800', '550', '-200']);
+  assert.deepStrictEqual(asStrains.slice(0, 2), ['800', '-200']);
+  const said = await page.$$eval('#mensajes > .mensaje-aviso > p:first-child', (shown) => shown.map((p) => p.textContent));
+  assert.ok(said.some((text) => /^Deformación desmesurada \(primera pasada\): 8\d\d(\.\d+)?, más de 0\.05;/.test(text)),
+    said.join(' | '));
+  assert.ok(said.some((text) => /^Esfuerzo desmesurado \(segunda pasada\)/.test(text) && text.includes('20000')), said.join(' | '));
+  assert.notStrictEqual(await textOf(page, '#valores'), '', 'the results are still shown');
+  await assertSameAsPrograms(session, Buffer.from(await textOf(page, '#datos'), 'latin1'));
+  assert.deepStrictEqual(session.errors, []);
+  await session.context.close();
 });
 
 test('a yield strength with no stress at all gives no factor of safety, and says why', async () => {

@@ -20,6 +20,9 @@ async function downloadedFile(session, linkId) {
   const name = await session.page.$eval(`#${linkId}`, (link) => link.download);
   const file = path.join(session.downloads, name);
   fs.rmSync(file, {force: true});
+  // Brought to the middle of the screen first, as a person scrolls a link
+  // out from under the phone's summary bar before tapping it.
+  await session.page.$eval(`#${linkId}`, (link) => link.scrollIntoView({block: 'center'}));
   await session.page.click(`#${linkId}`);
   for (let wait = 0; wait < 100 && !fs.existsSync(file); wait++) {
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -40,6 +43,16 @@ function textOf(page, selector) {
   return page.$eval(selector, (element) => element.value ?? element.textContent);
 }
 
+// The text of the notice `selector` when it shows within the window as the
+// page opens, before any scrolling; '' otherwise.
+function noticeInView(page, selector) {
+  return page.$eval(selector, (notice) => {
+    const box = notice.getBoundingClientRect();
+    const inView = box.height > 0 && box.top >= 0 && box.bottom <= innerHeight && scrollY === 0;
+    return inView ? notice.textContent : '';
+  });
+}
+
 // Replaces the data-file text as a paste does: one input event.
 function pasteDataFile(page, text) {
   return page.$eval('#datos', (area, value) => {
@@ -56,4 +69,4 @@ async function typeInto(page, selector, text) {
   else await page.keyboard.type(text);
 }
 
-module.exports = {downloadBytes, downloadedFile, showsPicture, textOf, pasteDataFile, typeInto};
+module.exports = {downloadBytes, downloadedFile, noticeInView, showsPicture, textOf, pasteDataFile, typeInto};

@@ -9,13 +9,13 @@ const {test} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
+const {violations} = require('./accessibility.js');
 const {openPage, repository, useBrowser} = require('./browser.js');
 const {runNative} = require('./native-programs.js');
 const {downloadedFile, pasteDataFile, textOf, typeInto} = require('./page-reading.js');
 
 const screenshots = path.join(repository, 'build/page-screenshots');
 const sizes = {escritorio: {width: 1366, height: 768}, telefono: {width: 390, height: 844}};
-const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const shared = useBrowser();
 
@@ -28,13 +28,6 @@ function messages(page) {
     first: message.querySelector('p').textContent,
     hidden: [...message.querySelectorAll('details p')].map((p) => p.textContent),
   })));
-}
-
-// The violations axe-core finds in the page as it stands.
-async function violations(page) {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => (await window.axe.run(document)).violations
-    .map(({id, nodes}) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`));
 }
 
 function saveScreenshot(page, name) {

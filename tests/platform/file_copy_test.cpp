@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +44,9 @@ TEST_F(FileCopy, TheStartOfARegularFileIsItsFirstBytesOrAllOfIt) {
   };
   for (const Case& c : cases) {
     const std::string path = directory_.write("file.txt", c.bytes).string();
-    EXPECT_EQ(regularFileStart(path, c.size), std::optional<std::string>(c.start))
-        << c.bytes.size();
+    const FileStart start = regularFileStart(path, c.size);
+    EXPECT_EQ(start.found, FileStart::Found::Read) << c.bytes.size();
+    EXPECT_EQ(start.bytes, c.start) << c.bytes.size();
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(FileCopy, WhatIsNoRegularFileHasNoStartAndIsNotCopied) {
 #endif
   for (const std::string& path : paths) {
     EXPECT_FALSE(isRegularFile(path)) << path;
-    EXPECT_EQ(regularFileStart(path, 4), std::nullopt) << path;
+    EXPECT_EQ(regularFileStart(path, 4).found, FileStart::Found::NoRegularFile) << path;
     EXPECT_FALSE(copyRegularFile(path, named("copy.bak"))) << path;
     EXPECT_FALSE(std::filesystem::exists(named("copy.bak"))) << path;
   }

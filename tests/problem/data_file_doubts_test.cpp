@@ -16,7 +16,7 @@ namespace {
 
 struct Read {
   ProblemData problem;
-  std::vector<std::int64_t> commaLines;
+  std::vector<CommaNumber> commaNumbers;
 };
 
 // The whole problem read from `text` through the watch, in pieces of `piece`
@@ -28,13 +28,13 @@ Read readText(const std::string& text, std::size_t piece = 7) {
   ProblemDataReader reader(records, "/datos.txt");
   Read read;
   EXPECT_FALSE(readProblem(reader, read.problem).has_value());
-  read.commaLines = watch.lines();
+  read.commaNumbers = watch.numbers();
   return read;
 }
 
 std::vector<DataFileDoubt> doubtsOf(const std::string& text) {
   const Read read = readText(text);
-  return dataFileDoubts(read.problem, read.commaLines);
+  return dataFileDoubts(read.problem, read.commaNumbers);
 }
 
 const std::string titles = "t1, 1,5\n2,5\n\n\n\n";
@@ -56,6 +56,27 @@ TEST(DataFileDoubts, DecimalCommasCountOnlyWhereValuesWereRead) {
   EXPECT_EQ(lines, (std::vector<std::int64_t>{10, 12}));
 }
 
+// The number a doubt quotes is the first one of its line written with a
+// decimal comma, whole as typed and no more, however the bytes arrive.
+TEST(DataFileDoubts, ADecimalCommaQuotesTheNumberAsTyped) {
+  struct Quoted {
+    const char* row;
+    const char* number;
+  };
+  // Each row reads as three values.
+  for (const auto& [row, number] : {Quoted{"-2,5e-3 4", "-2,5e-3"}, Quoted{"1,5,3", "1,5"},
+                                    Quoted{"9 0,25", "0,25"}, Quoted{"2,1E6 3,4", "2,1E6"}}) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+      const Read read = readText(titles + "1\nu\nMPa\nt\n" + row + "\n0 0 0\n0 0 0\n0\n", piece);
+      const std::vector<DataFileDoubt> doubts = dataFileDoubts(read.problem, read.commaNumbers);
+      ASSERT_FALSE(doubts.empty()) << row;
+      EXPECT_EQ(doubts[0].kind, DoubtKind::DecimalComma) << row;
+      EXPECT_EQ(doubts[0].line, 10) << row;
+      EXPECT_EQ(doubts[0].number, number) << row << ", pieces of " << piece;
+    }
+  }
+}
+
 TEST(DataFileDoubts, AReadSpreadOverRecordsNamesItsLines) {
   // The first row's values run over lines 10 and 11; the rows after it
   // start a line later.
@@ -63,7 +84,7 @@ TEST(DataFileDoubts, AReadSpreadOverRecordsNamesItsLines) {
   EXPECT_EQ(read.problem.records.rows[0].first, 10);
   EXPECT_EQ(read.problem.records.rows[0].last, 11);
   EXPECT_EQ(read.problem.records.rows[1].first, 12);
-  const std::vector<DataFileDoubt> doubts = dataFileDoubts(read.problem, read.commaLines);
+  const std::vector<DataFileDoubt> doubts = dataFileDoubts(read.problem, read.commaNumbers);
   ASSERT_EQ(doubts.size(), 0u);
 }
 

@@ -4,11 +4,13 @@
 
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -191,6 +193,47 @@ TEST(InterruptDeathTest, SignalEndsTheProcessWithTheEventsLineAndStatus) {
         ::testing::ExitedWithCode(test.status), pattern)
         << test.line;
   }
+#endif
+}
+
+// Whether standard error showed exactly the line of an event, made only when
+// the child's output is matched, in the parent.
+class ShownLine final : public ::testing::MatcherInterface<const std::string&> {
+ public:
+  explicit ShownLine(std::size_t kind) : kind_(kind) {}
+  bool MatchAndExplain(const std::string& shown,
+                       ::testing::MatchResultListener* /*listener*/) const override {
+    return shown == runInterruptEnd().lines[kind_];
+  }
+  void DescribeTo(std::ostream* os) const override { *os << "is the event's line"; }
+
+ private:
+  std::size_t kind_;
+};
+
+// A signal that comes as the process ends, after main has returned and while
+// the static objects are destroyed, still ends it with the event's whole line.
+// The signal is raised by a function registered before anything the hook reads
+// was made, so it runs after all of that would have been destroyed; the test
+// runs in a fresh process, and what it expects is made only in the parent,
+// so that nothing the hook reads was made before.
+TEST(InterruptDeathTest, SignalWhileTheProcessEndsShowsTheWholeLine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a console event reaches every process of the console, the test runner too; "
+                  "the program's end-to-end tests send them";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr auto windowClose = static_cast<std::size_t>(platform::InterruptKind::WindowClose);
+  EXPECT_EXIT(
+      {
+        std::atexit([] { std::raise(SIGHUP); });
+        installInterruptEnd(runInterruptEnd());
+        std::exit(5);
+      },
+      [](int status) {
+        return WIFEXITED(status) && WEXITSTATUS(status) == runInterruptEnd().statuses[windowClose];
+      },
+      ::testing::MakeMatcher(new ShownLine(windowClose)));
 #endif
 }
 

@@ -66,7 +66,9 @@ enter_case_folder() {
   work="$(cd "$work" && pwd -P)"
   out="$work.out"
   mkdir "$out"
-  trap 'rm -rf "$work" "$out"' EXIT
+  # Only by the runner's own shell: a subshell that a signal ends before it
+  # has started the program runs the EXIT trap it inherited.
+  trap '[[ $BASHPID == '"$$"' ]] && rm -rf "$work" "$out"' EXIT
   cd "$work" || exit 1
   [[ -d "$2/files" ]] && cp -R "$2/files/." .
   return 0

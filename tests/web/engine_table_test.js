@@ -1,6 +1,7 @@
 // The engine's table entry, under node: for the batch program's own
-// end-to-end tables (every dialect, quoted fields across line ends, rows in
-// error) and a table of several blocks, the results equal the bytes the
+// end-to-end tables (every dialect, quoted fields across line ends, stray and
+// unclosed quotes, rows in error), a table of several blocks and one with a
+// row past the longest row, the results equal the bytes the
 // native tensor3d-lote writes with the same options, whatever pieces the
 // table comes in: every split of a small table into two (so inside a number,
 // inside a CR LF, inside quotes) and seeded random pieces of a large one. A
@@ -23,6 +24,8 @@ const tables = [
   {file: 'quoted-fields/input', options: ['--conservar']},
   {file: 'row-errors/input', options: ['--fluencia', '100']},
   {file: 'engineering-strains/input', options: ['--deformaciones', '--ingenieril']},
+  {file: 'stray-and-unclosed-quotes/input', options: ['--conservar']},
+  {file: 'control-characters-shown-escaped/input', options: ['--fluencia', '250']},
 ];
 
 function runNative(program, bytes, options) {
@@ -114,6 +117,20 @@ async function main() {
     assert.deepEqual(run.summary.firstFailures.map(({row}) => row), [1000, 2000, 3000, 4000, 5000]);
     assert.equal(run.summary.histogram.counts.reduce((sum, count) => sum + count, 0), 60000 - 60,
       'the histogram counts every analysed row');
+    checks++;
+  }
+
+  // A row past the longest row (16 MiB) is one row in error, whatever pieces
+  // it comes in; what follows it is read as ever.
+  const note = Buffer.alloc(16 * 1024 * 1024, 'y');
+  const longRow = Buffer.concat([Buffer.from('id,nota,sxx,syy,szz,sxy,syz,sxz\nA,x,1,2,3,0,0,0\nB,'), note,
+    Buffer.from('FAKE,9,9,9,9,9,9,9\nC,z,4,5,6,0,0,0\n')]);
+  const nativeLong = runNative(nativeLote, longRow, []);
+  for (const largest of [4099, 3000000]) {
+    const run = runEngine(engine, longRow, [], () => 1 + Math.floor(random() * largest));
+    assert.ok(run.results.equals(nativeLong.results), `the long row in pieces of up to ${largest} bytes`);
+    assert.equal(run.summary.rows, 3);
+    assert.equal(run.summary.failedRows, 1);
     checks++;
   }
 

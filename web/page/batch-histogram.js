@@ -19,7 +19,7 @@ export function histogramPicture({edges, counts, scale}) {
     class: 'histograma',
   });
   const title = svgElement('title', {});
-  title.textContent = 'Histograma de von Mises de las filas analizadas';
+  title.textContent = 'Histograma del equivalente de von Mises de las filas analizadas';
   svg.append(title);
   const bars = svgElement('g', {transform: 'scale(1,-1)'});
   counts.forEach((count, bin) => {

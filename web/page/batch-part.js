@@ -2,7 +2,8 @@
 // own (batch-worker.js) with tensor3d-lote's options taken from the part's
 // fields; the page shows how far it got, then the summary, the rows with the
 // smallest factors, the von Mises histogram and the results table to
-// download. Cancelling ends the worker at once.
+// download, each named in words with its unit. Cancelling ends the worker
+// at once.
 import {histogramPicture} from './batch-histogram.js';
 import {byId, setText} from './dom.js';
 import {followDownload, offerDownload, withdrawDownload} from './downloads.js';
@@ -48,25 +49,36 @@ function showSmallest(summary) {
   byId('lote-menores').hidden = summary.smallest.length === 0;
   byId('lote-columna-id').hidden = !summary.identified;
   setText(byId('lote-columna-id'), summary.idColumn ?? '');
-  for (const {column, value, row, id} of summary.smallest) {
+  for (const {column, criterion, value, row, id} of summary.smallest) {
     const line = body.insertRow();
-    line.insertCell().textContent = column;
+    line.insertCell().textContent = `${criterion} (${column})`;
     line.insertCell().textContent = value === null ? '—' : shownValue(value);
     line.insertCell().textContent = row === null ? '—' : String(row);
     if (summary.identified) line.insertCell().textContent = id ?? '';
   }
 }
 
-function showHistogram({histogram}) {
+// What the von Mises column of a table of `quantity` holds, and its unit.
+const equivalents = {
+  esfuerzos: {name: 'esfuerzo equivalente de von Mises', unit: 'unidades de esfuerzo de la tabla'},
+  deformaciones: {name: 'deformación equivalente de von Mises', unit: 'adimensional'},
+};
+
+function showHistogram({histogram}, quantity) {
   const figure = byId('lote-histograma');
   figure.querySelector('svg')?.remove();
-  figure.prepend(histogramPicture(histogram));
-  const {edges} = histogram;
+  figure.querySelector('.eje').after(histogramPicture(histogram));
+  const {edges, scale} = histogram;
+  const {name, unit} = equivalents[quantity];
+  setText(byId('lote-escala'), String(scale));
+  setText(byId('lote-desde'), shownValue(edges[0]));
+  setText(byId('lote-hasta'), shownValue(edges.at(-1)));
+  setText(byId('lote-eje-x'), `Eje horizontal: ${name} (${unit})`);
   setText(byId('lote-histograma-texto'),
-    `von Mises de las filas analizadas, de ${shownValue(edges[0])} a ${shownValue(edges.at(-1))}, en ${histogram.counts.length} barras de ${shownValue(edges[1])}`);
+    `Histograma del ${name} de las filas analizadas: ${histogram.counts.length} barras de ${shownValue(edges[1])} de ancho`);
 }
 
-function showSummary(summary, results, inputName) {
+function showSummary(summary, results, {inputName, quantity}) {
   setText(byId('lote-cuentas'), `Filas: ${summary.rows}. Filas con error: ${summary.failedRows}.`);
   byId('lote-fallos').replaceChildren(...summary.firstFailures.map(({row, reason}) => {
     const item = document.createElement('li');
@@ -74,7 +86,7 @@ function showSummary(summary, results, inputName) {
     return item;
   }));
   showSmallest(summary);
-  showHistogram(summary);
+  showHistogram(summary, quantity);
   offerDownload('lote-descargar', () => results, results.type);
   byId('lote-descargar').download = resultsName(inputName);
   byId('lote-resumen').hidden = false;
@@ -87,11 +99,11 @@ function heard({data}) {
     return;
   }
   const {error, problem, summary, results} = data.done;
-  const {inputName, size} = state.batchRun;
+  const run = state.batchRun;
   if (summary) {
-    byId('lote-progreso').value = size;
+    byId('lote-progreso').value = run.size;
     finishRun(`Terminado: ${summary.rows} filas`);
-    showSummary(summary, results, inputName);
+    showSummary(summary, results, run);
   } else {
     finishRun('');
     setText(byId('lote-aviso'), problem ?? `El cálculo se detuvo por un error de la página: ${error}`);
@@ -104,7 +116,7 @@ function runTable(file) {
   byId('lote-resumen').hidden = true;
   withdrawDownload('lote-descargar');
   const worker = startEngineWorker('codigo-lote', state.engineBinary);
-  state.batchRun = {worker, inputName: file.name, size: file.size};
+  state.batchRun = {worker, inputName: file.name, size: file.size, quantity: byId('lote-tipo').value};
   worker.addEventListener('message', heard);
   worker.addEventListener('error', (event) => {
     event.preventDefault();

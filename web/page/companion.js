@@ -3,7 +3,8 @@
 // engine's one analysis gives with every pass.
 import {showDecomposition} from './decomposition-view.js';
 import {byId} from './dom.js';
-import {axesFieldIds, keepAxesFields, normaliseAxes, rotatedRows, showRotation} from './rotation-view.js';
+import {keepAxesFields, normaliseAxes, rotatedRows, showRotation} from './rotation-view.js';
+import {axesFieldIds} from './state-shapes.js';
 import {state} from './state.js';
 import {showWorkedSolution} from './worked-solution.js';
 

@@ -1,8 +1,10 @@
 // The messages of one analysis, as a person reads them: a read failure told
 // in Spanish first, with the record it names and the program's own
 // diagnostic behind "detalles"; then tensor3d-mohr's warnings in Spanish
-// with their accents, those of one kind together.
+// with their accents, those of one kind together; and values no material
+// holds, as the engine judged them.
 import {byId} from './dom.js';
+import {shownValue} from './number-format.js';
 import {state} from './state.js';
 import {decodeWindows1252} from './windows1252.js';
 
@@ -28,6 +30,25 @@ function grouped(warnings) {
   return [...groups.values()].map(([text, ...more]) => ({kind: 'aviso', text, more}));
 }
 
+// A pass whose largest principal value no material holds (`excess`, by the
+// engine's limits): said plainly; its results stay on show.
+function excessMessage({number, quantity, excess}, units, passCount) {
+  const which = passCount > 1 ? ` (${number === 1 ? 'primera' : 'segunda'} pasada)` : '';
+  const largest = shownValue(excess.largest);
+  const limit = shownValue(excess.limit);
+  const inUnits = units ? ` ${units}` : '';
+  const text = quantity === 'strain' ?
+    `Deformación desmesurada${which}: ${largest}, más de ${limit}; ningún material la resiste. ¿Son microdeformaciones (800 µε = 0.0008)? Los resultados se muestran igual.` :
+    `Esfuerzo desmesurado${which}: ${largest}${inUnits}, más de E/10 = ${limit}${inUnits}; ningún material lo resiste. Revise las unidades. Los resultados se muestran igual.`;
+  return {kind: 'aviso', text};
+}
+
+function excessMessages(result) {
+  const passes = result.analysis?.passes.filter((pass) => pass.inReport) ?? [];
+  const units = result.problem.units?.text ?? '';
+  return passes.filter((pass) => pass.excess).map((pass) => excessMessage(pass, units, passes.length));
+}
+
 // `untyped`: the numbers of the form's directions not typed yet.
 export function messagesOf(result, untyped) {
   const reportLines = consoleLines(decodeWindows1252(result.console));
@@ -35,6 +56,7 @@ export function messagesOf(result, untyped) {
   const messages = failure ?
     [{kind: 'error', text: failure.explanation, record: failure.record, details: reportLines}] :
     reportLines.map((text) => ({kind: result.status === 0 ? 'aviso' : 'error', text}));
+  messages.push(...excessMessages(result));
   const warnings = shownWarnings(result.warnings, untyped);
   messages.push(...grouped(warnings));
   // Without a warning to say why, the reason tensor3d-mohr gives for

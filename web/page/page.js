@@ -14,8 +14,8 @@ import {
 } from './problem-form.js';
 import {showComputing, showFailure, showResults} from './results-view.js';
 import {showAxesFields} from './rotation-view.js';
-import {forgetLink, linkedProblem, restoreFields, wireShareLink} from './share-link.js';
-import {remember, remembered, storageKeys} from './storage.js';
+import {refusalNotices, restoreFields, takeLink, wireShareLink} from './share-link.js';
+import {remember, storageKeys, storedState} from './storage.js';
 import {state} from './state.js';
 import {
   restoreStrengths, showStrengthFields, strengthsFollowUnits, typedStrengths, wireStrengthFields,
@@ -24,6 +24,9 @@ import {decodeDataFile, encodeWindows1252} from './windows1252.js';
 
 const firstExample = 'esfuerzos.txt';
 const dataFileType = 'text/plain;charset=windows-1252';
+// The links that offer what the last visit stored under a key and the page
+// could not use.
+const unusableLinks = {[storageKeys.name]: 'descargar-nombre-guardado', [storageKeys.strengths]: 'descargar-resistencias-guardadas'};
 
 function storeProblem() {
   if (!state.unstored) return;
@@ -150,7 +153,19 @@ function textAfterFormEdit(problem) {
   return state.formWritten;
 }
 
+// The page's own notices (a link opened, the stored problem lost or not
+// stored) stay at the top of the screen, wherever the person has scrolled,
+// until closed; closed, they sit at the top of the page, and a new notice
+// brings them back into view.
+function wireNotices() {
+  const area = byId('avisos-fijos');
+  byId('avisos-cerrar').addEventListener('click', () => area.classList.add('leido'));
+  new MutationObserver(() => area.classList.remove('leido')).observe(area,
+    {subtree: true, childList: true, characterData: true, attributeFilter: ['hidden']});
+}
+
 function wirePage() {
+  wireNotices();
   wireForm(() => {
     editedByHand();
     const problem = formProblem();
@@ -181,7 +196,7 @@ function wirePage() {
     const [file] = event.dataTransfer.files;
     if (file) openFile(file);
   });
-  for (const linkId of ['descargar-informe', 'descargar-datos', 'descargar-svg', 'descargar-guardado']) {
+  for (const linkId of ['descargar-informe', 'descargar-datos', 'descargar-svg', 'descargar-guardado', ...Object.values(unusableLinks)]) {
     byId(linkId).addEventListener('click', followDownload);
   }
   byId('descargar-png').addEventListener('click', async (event) => {
@@ -211,31 +226,28 @@ function wirePage() {
 }
 
 
-// The problem of the link the page was opened with, before the stored one;
-// a damaged or foreign link is said and the stored problem opens.
-async function openLinkOrLastProblem(ready) {
-  const linked = await linkedProblem();
+// The problem of the link the page was opened with (`link`, see takeLink),
+// before the stored one; a link that cannot be opened is said, and the
+// stored problem opens.
+async function openLinkOrLastProblem(link, stored, ready) {
+  const linked = await link;
   if (linked?.problem) {
     const {name, text, fields} = linked.problem;
     restoreFields(fields);
     showStrengthFields();
     showAxesFields();
-    forgetLink();
-    setText(byId('aviso-enlace'), 'Se abrió el problema del enlace, en lugar del último guardado en este navegador.');
+    setText(byId('aviso-inicio'), `Se abrió el problema del enlace, en lugar del último guardado en este navegador.${
+      linked.whole ? '' : ' El enlace traía además datos que esta página no usa: se dejaron de lado.'}`);
     loadText(text, name, {}, ready);
     return;
   }
-  if (linked?.damaged) {
-    setText(byId('aviso-enlace'), 'El enlace con que se abrió la página está dañado o no es de tensor3d: no se usó, y queda el problema guardado en este navegador.');
-  }
-  openLastProblem(ready);
+  if (linked?.refused) setText(byId('aviso-inicio'), refusalNotices[linked.refused]);
+  openLastProblem(stored, ready);
 }
 
 // The problem of the last visit, or the first example when there is none or
 // it cannot be shown; then the page says so and offers the stored text.
-function openLastProblem(ready) {
-  const stored = remembered(storageKeys.text);
-  const storedName = remembered(storageKeys.name) ?? 'datos.txt';
+function openLastProblem({text: stored, name: storedName}, ready) {
   const startWithExample = () => loadText(example(firstExample).text, firstExample, {}, ready);
   if (stored === null) {
     startWithExample();
@@ -254,12 +266,26 @@ function openLastProblem(ready) {
   }
 }
 
+// What the last visit stored and the page could not use, offered as it was
+// stored.
+function offerUnusable(unusable) {
+  byId('guardado-descartado').hidden = unusable.size === 0;
+  for (const [key, text] of unusable) {
+    const link = byId(unusableLinks[key]);
+    link.parentElement.hidden = false;
+    offerDownload(link.id, () => text, 'text/plain;charset=utf-8', {when: 'idle'});
+  }
+}
+
 async function startPage() {
+  const link = takeLink();
   showExamples();
   showRosetteAngles();
   wirePage();
   withdrawDownload('descargar-guardado');
-  restoreStrengths();
+  const stored = storedState();
+  offerUnusable(stored.unusable);
+  restoreStrengths(stored.strengths);
   showAxesFields();
   try {
     state.engineBinary = await engineBinary();
@@ -268,7 +294,7 @@ async function startPage() {
     showFailure(`No se pudo iniciar el cálculo en este navegador: ${error}`);
     return;
   }
-  openLinkOrLastProblem(() => {
+  openLinkOrLastProblem(link, stored, () => {
     performance.mark('tensor3d-primer-resultado');
     document.body.dataset.listo = 'si';
   });

@@ -2,7 +2,7 @@
 import {dataFileNumber, hasConstants, isStrainKind} from './data-file-writer.js';
 import {byId, setFlag, setText, setValue} from './dom.js';
 import {fieldNumber} from './number-format.js';
-import {rosetteAngles} from './rosette.js';
+import {gaugeUnits, rosetteAngles} from './rosette.js';
 import {state} from './state.js';
 
 const axisNames = {G: ['x', 'y', 'z'], P: ['1', '2', '3']};
@@ -198,11 +198,12 @@ function zeroOutOfPlane() {
   }
 }
 
+// The gauges' labels: each one's angle and the unit its reading is in.
 export function showRosetteAngles() {
   const angles = rosetteAngles[byId('roseta-angulos').value];
-  document.querySelectorAll('#roseta .angulo').forEach((label, gauge) => {
-    label.textContent = angles[gauge];
-  });
+  document.querySelectorAll('#roseta .angulo').forEach((label, gauge) => setText(label, angles[gauge]));
+  const unit = gaugeUnits[byId('roseta-unidad').value];
+  for (const label of document.querySelectorAll('#roseta .unidad-galga')) setText(label, unit);
 }
 
 // A number typed in a field, or null when the field is empty.
@@ -210,7 +211,8 @@ function typedNumber(field) {
   return field.value.trim() === '' ? null : Number(dataFileNumber(field.value));
 }
 
-// The engine turns the readings into strains. The rosette's place fills the
+// The engine turns the readings, in the unit chosen, into strains, which
+// the tensor holds. The rosette's place fills the
 // rest of the tensor, whatever it held: on a free surface (the default: a
 // gauge is glued on one) the strain normal to it from Poisson's ratio (the
 // rosette's own, or the problem's), which it cannot go without; in plane
@@ -224,7 +226,8 @@ function applyRosette() {
     byId('roseta-resultado').textContent = 'Escriba las tres lecturas, y ν si la da, como números.';
     return false;
   }
-  const {exx, eyy, exy, gammaXy, ezz} = state.engine.rosette(byId('roseta-angulos').value, readings, poissonRatio);
+  const {exx, eyy, exy, gammaXy, ezz} =
+    state.engine.rosette(byId('roseta-angulos').value, byId('roseta-unidad').value, readings, poissonRatio);
   if (freeSurface && ezz === null) {
     byId('roseta-resultado').textContent = poissonRatio === null ?
       'En una superficie libre, εzz depende de la relación de Poisson: escríbala aquí (o en las propiedades elásticas), o elija deformación plana. El tensor no cambió.' :
@@ -267,6 +270,7 @@ export function wireForm(onChange) {
     changed();
   });
   byId('roseta-angulos').addEventListener('change', showRosetteAngles);
+  byId('roseta-unidad').addEventListener('change', showRosetteAngles);
   byId('roseta-aplicar').addEventListener('click', () => applyRosette() && changed());
   byId('estado-plano').addEventListener('click', () => {
     zeroOutOfPlane();

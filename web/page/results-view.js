@@ -49,6 +49,19 @@ function showDerivedValues(result) {
   setText(byId('resumen-valores'), first ? `${first.rows[0][0]} = ${first.rows[0][1]} ${first.units}`.trim() : '');
 }
 
+// Beside them in the summary, the smallest factor of safety (the governing
+// criterion's, as the engine wrote it) and how many messages the results
+// hold, a link to them.
+function showSummary(result, messageCount) {
+  const criteria = result?.criteria;
+  const governing = criteria?.factors.find(({criterion}) => criterion === criteria.governing);
+  setFlag(byId('resumen-menor'), 'hidden', !governing);
+  setText(byId('resumen-factor'), governing?.text ?? '');
+  const link = byId('resumen-avisos');
+  setFlag(link, 'hidden', messageCount === 0);
+  setText(link, messageCount === 1 ? '1 mensaje' : `${messageCount} mensajes`);
+}
+
 // An edit that leaves the picture as it was (a title, a comment) leaves it
 // shown, and its downloads, as they were.
 function showPicture(svgText) {
@@ -85,10 +98,12 @@ export function showComputing(computing) {
 export function showResults(result, untyped) {
   state.result = result;
   showComputing(false);
-  writeMessages(messagesOf(result, untyped));
+  const messages = messagesOf(result, untyped);
+  writeMessages(messages);
   showPrintedProblem(result.problem);
   showDerivedValues(result);
   showCriteria(result);
+  showSummary(result, messages.length);
   showPicture(result.picture);
   showReport(result.report);
 }
@@ -102,6 +117,7 @@ export function showFailure(message) {
   showPrintedProblem(null);
   showDerivedValues(null);
   showCriteria(null);
+  showSummary(null, 1);
   showPicture('');
   state.shownReport = null;
   showReportText('');

@@ -6,6 +6,7 @@ import {numberTable} from './companion-parts.js';
 import {dataFileNumber} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {fieldNumber, shownValue} from './number-format.js';
+import {axesFieldIds} from './state-shapes.js';
 import {state} from './state.js';
 
 const cells = [0, 1, 2].flatMap((i) => [0, 1, 2].map((j) => [i, j]));
@@ -88,9 +89,6 @@ export function rotatedRows() {
 }
 
 const radios = 'input[name="giro-forma"]';
-
-export const axesFieldIds = ['giro-convencion', 'giro-a', 'giro-b', 'giro-c', 'giro-en-circulos',
-  ...cells.map(([i, j]) => `giro-l${i + 1}${j + 1}`)];
 
 // The new axes as typed, kept in the page's state (a shared link carries them).
 export function keepAxesFields() {

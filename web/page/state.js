@@ -6,7 +6,7 @@ export const state = {
   engineBinary: null,
   engine: null,
   // The table under way in the "Lote" part: its worker, the name and size
-  // of its table.
+  // of its table, and whether its rows are stresses or strains.
   batchRun: null,
   worker: null,
   // The name the data file goes by in messages and downloads, and whether it
@@ -48,7 +48,8 @@ export const state = {
   // The download links' offers, by link id.
   downloads: new Map(),
   // The material's strengths as typed in their fields, and the problem's
-  // units they were typed in (null: none known yet).
+  // units they were typed in (null: none known yet). They and the axes
+  // below outlive the page, in the shapes of state-shapes.js.
   strengths: {yield: '', tension: '', compression: '', cohesion: '', friction: '', units: null},
   // The form's fields marked as holding what cannot be read (the strengths'
   // fields are marked apart).
@@ -61,8 +62,3 @@ export const state = {
   // given by angles or by cosines).
   axes: {forma: 'angulos'},
 };
-
-// The keys of `state` that a shared link carries beside the data file. A
-// key listed here travels in every link and is put back, when of the same
-// type, before the link's problem is shown.
-export const linkedKeys = ['strengths', 'axes'];

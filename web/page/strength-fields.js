@@ -4,7 +4,7 @@
 // since a strength means nothing without its unit.
 import {dataFileNumber} from './data-file-writer.js';
 import {byId, setText} from './dom.js';
-import {remember, remembered, storageKeys} from './storage.js';
+import {remember, storageKeys} from './storage.js';
 import {state} from './state.js';
 
 // The field of each strength the engine takes.
@@ -37,16 +37,9 @@ export function showStrengthFields() {
   for (const key of keys) byId(strengthFields[key]).value = state.strengths[key];
 }
 
-// Those of the last visit; without them, the yield strength an older page
-// kept alone.
-export function restoreStrengths() {
-  const stored = remembered(storageKeys.strengths);
-  if (stored === null) state.strengths.yield = remembered(storageKeys.yield) ?? '';
-  try {
-    Object.assign(state.strengths, JSON.parse(stored) ?? {});
-  } catch {
-    // Unreadable: the fields start empty.
-  }
+// Those of the last visit, as storedState gives them.
+export function restoreStrengths(stored) {
+  Object.assign(state.strengths, stored);
   showStrengthFields();
 }
 
