@@ -1,5 +1,6 @@
 // Values that follow from the principal values alone, in double precision so
-// that products of three values near 3.4e38 stay finite.
+// that products of three values near 3.4e38 stay finite; formed by the
+// double-precision numerics, which hold each formula once.
 #pragma once
 
 #include <array>
@@ -12,20 +13,9 @@ struct Invariants {
   double third;   // l1 l2 l3
 };
 
-Invariants invariants(const std::array<float, 3>& principal);
-
-double vonMisesStress(const std::array<float, 3>& principal);
-double octahedralNormalStress(const std::array<float, 3>& principal);
-double octahedralShearStress(const std::array<float, 3>& principal);
-
-// For small strains the change of volume per unit volume is the first invariant.
-double volumetricStrain(const std::array<float, 3>& principal);
-// The engineering octahedral shear strain: twice the tensor one.
-double octahedralShearStrain(const std::array<float, 3>& principal);
-
-// Every value above, and the extreme shear and the Tresca equivalent, of one
-// pass's principal values, largest first. Which of them a pass shows follows
-// from its quantity: stresses or strains.
+// The invariants, the equivalent and octahedral values, the extreme shear and
+// the Tresca equivalent of one pass's principal values, largest first. Which
+// of them a pass shows follows from its quantity: stresses or strains.
 struct DerivedValues {
   Invariants invariants;
   double extremeShear;  // (l1 - l3) / 2: the greatest shear stress, or tensor shear strain
@@ -33,8 +23,8 @@ struct DerivedValues {
   double vonMises;
   double octahedralNormalStress;
   double octahedralShearStress;
-  double volumetricStrain;
-  double octahedralShearStrain;
+  double volumetricStrain;       // for small strains, the first invariant
+  double octahedralShearStrain;  // the engineering one: twice the tensor one
 };
 
 DerivedValues derivedValues(const std::array<float, 3>& principal);

@@ -1,8 +1,17 @@
 #include "analysis/pass_analysis.hpp"
 
+#include "numerics/symmetric_eigen3.hpp"
 #include "tensor/characteristic_polynomial.hpp"
 
 namespace tensor3d {
+
+numerics::Matrix3 widenedTensor(const Tensor3& tensor) {
+  numerics::Matrix3 m{};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) m[i][j] = static_cast<float>(tensor(i + 1, j + 1));
+  }
+  return m;
+}
 
 PassAnalysis analysePass(const Tensor3& tensor, ProblemKind kind, const ProblemData& problem) {
   PassAnalysis pass;
@@ -14,6 +23,10 @@ PassAnalysis analysePass(const Tensor3& tensor, ProblemKind kind, const ProblemD
   pass.extremeShear = extremeShear(pass.principal);
   const std::array<Real, 3>& ordered = pass.principal.ordered;
   pass.derived = derivedValues({ordered[0], ordered[1], ordered[2]});
+  const numerics::Matrix3 widened = widenedTensor(tensor);
+  if (numerics::allFinite(widened)) {
+    pass.doublePrincipal = numerics::principalValues(numerics::symmetricTensorOf(widened));
+  }
   for (std::int32_t number = 1; number <= problem.directionCount; ++number) {
     const DirectionEntry& entry = problem.directions[number - 1];
     const DirectionAnalysis& analysis = pass.cases[pass.directionCount++] =

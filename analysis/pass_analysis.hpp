@@ -8,6 +8,7 @@
 
 #include "analysis/derived_values.hpp"
 #include "analysis/principal_angles.hpp"
+#include "numerics/matrix3.hpp"
 #include "problem/problem_data.hpp"
 #include "tensor/directional_analysis.hpp"
 #include "tensor/matrix10.hpp"
@@ -26,6 +27,10 @@ struct PassAnalysis {
   PrincipalAngles angles{};  // of the principal directions with the axes
   Real extremeShear = 0.0f;  // (lambda1 - lambda3) / 2, as the report prints it
   DerivedValues derived{};   // of the ordered principal values
+  // The principal values of the tensor as read, widened to double, by the
+  // double-precision eigen-solver, decreasing: what the failure criteria
+  // measure, as the batch program does. Zero when a component is not finite.
+  std::array<double, 3> doublePrincipal{};
   // Every direction of the list, in its order.
   std::array<DirectionAnalysis, maxDirections> cases{};
   std::int32_t directionCount = 0;
@@ -34,6 +39,9 @@ struct PassAnalysis {
   std::int32_t caseCount = 0;
   bool singular = false;
 };
+
+// A tensor as read (single precision), widened to double.
+numerics::Matrix3 widenedTensor(const Tensor3& tensor);
 
 // The pass over `tensor`, of `kind`, with the directions of `problem`.
 PassAnalysis analysePass(const Tensor3& tensor, ProblemKind kind, const ProblemData& problem);

@@ -59,15 +59,13 @@ bool anyStrength(const criteria::Strengths& s) {
   return s.yield || s.tension || s.compression || s.cohesion || s.frictionDegrees;
 }
 
-// The factors of a pass that can be drawn, with the principal values it
-// shows turned to double.
+// The factors of a pass that can be drawn, from the double-precision
+// principal values of its tensor, as the batch program measures them.
 std::optional<PassCriteria> passCriteria(const ProblemData& problem, const PassAnalysis& pass,
                                          const criteria::Strengths& strengths) {
   if (!anyStrength(strengths)) return std::nullopt;
   if (quantityOf(pass.kind) == TensorQuantity::Stress) {
-    const std::array<Real, 3>& ordered = pass.principal.ordered;
-    return groupedCriteria(criteria::safetyFactors(
-        criteria::PrincipalStresses{ordered[0], ordered[1], ordered[2]}, strengths));
+    return groupedCriteria(criteria::safetyFactors(pass.doublePrincipal, strengths));
   }
   if (!convertsByHooke(problem.kind))
     return groupedCriteria(criteria::strainOnlyFactors(strengths));

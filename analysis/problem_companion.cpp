@@ -13,20 +13,12 @@ companion::ReportedPrincipal reportedPrincipal(const PrincipalResult& principal)
 }
 
 PassCompanion passCompanionOf(const PassAnalysis& pass) {
-  const companion::Matrix3 tensor = widenedTensor(pass.tensor);
+  const numerics::Matrix3 tensor = widenedTensor(pass.tensor);
   return {companion::workedSolutionOf(tensor, reportedPrincipal(pass.principal)),
           companion::decompositionOf(tensor, quantityOf(pass.kind))};
 }
 
 }  // namespace
-
-companion::Matrix3 widenedTensor(const Tensor3& tensor) {
-  companion::Matrix3 m{};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) m[i][j] = static_cast<float>(tensor(i + 1, j + 1));
-  }
-  return m;
-}
 
 ProblemCompanion problemCompanionOf(const ProblemAnalysis& analysis, const ProblemData& problem) {
   ProblemCompanion result;

@@ -10,7 +10,6 @@
 #include "analysis/problem_analysis.hpp"
 #include "companion/decomposition.hpp"
 #include "companion/hooke_substitution.hpp"
-#include "companion/matrix3.hpp"
 #include "companion/worked_solution.hpp"
 
 namespace tensor3d {
@@ -25,9 +24,6 @@ struct ProblemCompanion {
   int passCount = 0;
   std::optional<companion::HookeSubstitution> conversion;
 };
-
-// A tensor as read (single precision), widened to double.
-companion::Matrix3 widenedTensor(const Tensor3& tensor);
 
 ProblemCompanion problemCompanionOf(const ProblemAnalysis& analysis, const ProblemData& problem);
 

@@ -4,25 +4,26 @@
 #include <cmath>
 
 #include "criteria/safety_factors.hpp"
+#include "numerics/equivalent_values.hpp"
 
 namespace tensor3d::batch {
 
 RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSettings& settings) {
   const double shear = settings.kind == TensorKind::strain && settings.engineeringShear ? 0.5 : 1.0;
-  const SymmetricTensor tensor{components[0],         components[1],         components[2],
-                               components[3] * shear, components[4] * shear, components[5] * shear};
+  const numerics::SymmetricTensor tensor{components[0],         components[1],
+                                         components[2],         components[3] * shear,
+                                         components[4] * shear, components[5] * shear};
   RowResult result;
   if (settings.directions) {
-    result.axes = principalAxes(tensor);
+    result.axes = numerics::principalAxes(tensor);
   } else {
-    result.axes.values = principalValues(tensor);
+    result.axes.values = numerics::principalValues(tensor);
   }
-  const EquivalentValues equivalents = equivalentValues(result.axes.values);
+  const numerics::EquivalentValues equivalents = numerics::equivalentValues(result.axes.values);
   if (settings.kind == TensorKind::stress) {
-    result.measures = {equivalents.extremeDifference / 2, equivalents.vonMises,
-                       equivalents.extremeDifference};
+    result.measures = {equivalents.extremeShear, equivalents.vonMises, equivalents.tresca};
   } else {
-    result.measures = {equivalents.extremeDifference, equivalents.vonMises * 2 / 3, 0};
+    result.measures = {equivalents.tresca, equivalents.vonMises * 2 / 3, 0};
   }
   if (settings.strengths)
     result.factors = criteria::safetyFactors(result.axes.values, *settings.strengths);

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "batch/table_columns.hpp"
-#include "batch_numerics/equivalent_values.hpp"
-#include "batch_numerics/symmetric_eigen3.hpp"
 #include "criteria/safety_factor.hpp"
 #include "criteria/strengths.hpp"
+#include "numerics/symmetric_eigen3.hpp"
 
 namespace tensor3d::batch {
 
@@ -25,7 +24,7 @@ struct AnalysisSettings {
 
 struct RowResult {
   // The directions only when asked for.
-  PrincipalAxes axes;
+  numerics::PrincipalAxes axes;
   // Stresses: the largest shear stress, von Mises' and Tresca's equivalent
   // stresses. Strains: the largest engineering shear strain and the
   // equivalent strain (two thirds of von Mises' measure); the third unused.

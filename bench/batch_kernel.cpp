@@ -10,8 +10,8 @@
 #include <iterator>
 #include <vector>
 
-#include "batch_numerics/equivalent_values.hpp"
-#include "batch_numerics/symmetric_eigen3.hpp"
+#include "numerics/equivalent_values.hpp"
+#include "numerics/symmetric_eigen3.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   std::ifstream file(argv[1], std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const std::size_t count = bytes.size() / (6 * sizeof(double));
-  std::vector<tensor3d::batch::SymmetricTensor> tensors(count);
+  std::vector<tensor3d::numerics::SymmetricTensor> tensors(count);
   std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count * 6 * sizeof(double)),
             reinterpret_cast<char*>(tensors.data()));
   double best = 0;
@@ -32,10 +32,9 @@ int main(int argc, char** argv) {
     // runs on the machine.
     const std::clock_t start = std::clock();
     for (const auto& tensor : tensors) {
-      const auto values = tensor3d::batch::principalValues(tensor);
-      const auto equivalents = tensor3d::batch::equivalentValues(values);
-      checksum +=
-          values[0] + values[1] + values[2] + equivalents.vonMises + equivalents.extremeDifference;
+      const auto values = tensor3d::numerics::principalValues(tensor);
+      const auto equivalents = tensor3d::numerics::equivalentValues(values);
+      checksum += values[0] + values[1] + values[2] + equivalents.vonMises + equivalents.tresca;
     }
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     best = std::max(best, static_cast<double>(count) / seconds);

@@ -53,7 +53,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/tensor3d-lote-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 flags=(-O3 -std=c++20 -ffp-contract=off -fno-fast-math -I"$repository")
 [[ "$(uname -m)" == x86_64 ]] && flags+=(-msse2 -mfpmath=sse)
-c++ "${flags[@]}" -o "$work/kernel" "$repository/bench/batch_kernel.cpp" "$repository"/batch_numerics/*.cpp
+c++ "${flags[@]}" -o "$work/kernel" "$repository/bench/batch_kernel.cpp" "$repository"/numerics/*.cpp
 cc -O2 -o "$work/io_floor" "$repository/bench/io_floor.c"
 
 # The same seeded tensors for both kernels, and the table of the same kind.

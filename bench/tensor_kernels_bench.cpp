@@ -1,10 +1,12 @@
-// Timing of the per-pass numerical work on a 3x3 tensor.
+// Timing of the per-pass numerical work on a 3x3 tensor: the report's
+// single-precision kernels and the double-precision eigen-solver.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "numerics/symmetric_eigen3.hpp"
 #include "tensor/eigen_solver.hpp"
 #include "tensor/linear_solve.hpp"
 #include "tensor/matrix10.hpp"
@@ -33,6 +35,17 @@ void jacobiOnStressTensor(benchmark::State& state) {
   }
 }
 BENCHMARK(jacobiOnStressTensor);
+
+// The double-precision solver of the other programs on the same tensor.
+void doubleSolverOnStressTensor(benchmark::State& state) {
+  const numerics::SymmetricTensor t{stress[0][0], stress[1][1], stress[2][2],
+                                    stress[0][1], stress[1][2], stress[0][2]};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(t);
+    benchmark::DoNotOptimize(numerics::principalAxes(t));
+  }
+}
+BENCHMARK(doubleSolverOnStressTensor);
 
 void gaussJordanOnCosineTable(benchmark::State& state) {
   const std::int32_t n = 3;

@@ -10,15 +10,17 @@ namespace {
 // first is shorter than this fraction of its length, define no axis.
 constexpr double noAxis = 1e-9;
 
-double determinantOf(const Matrix3& m) { return dot(m[0], cross(m[1], m[2])); }
+double determinantOf(const numerics::Matrix3& m) {
+  return numerics::dot(m[0], numerics::cross(m[1], m[2]));
+}
 
 }  // namespace
 
-AxesCheck checkAxes(const Matrix3& rows) {
+AxesCheck checkAxes(const numerics::Matrix3& rows) {
   AxesCheck check;
-  const Matrix3 gram = product(rows, transposed(rows));
+  const numerics::Matrix3 gram = numerics::product(rows, numerics::transposed(rows));
   for (int i = 0; i < 3; ++i) {
-    check.rowLengths[i] = length(rows[i]);
+    check.rowLengths[i] = numerics::length(rows[i]);
     for (int j = 0; j < 3; ++j) {
       const double deviation = std::fabs(gram[i][j] - (i == j ? 1.0 : 0.0));
       check.largestDeviation = std::max(check.largestDeviation, deviation);
@@ -38,20 +40,21 @@ AxesCheck checkAxes(const Matrix3& rows) {
   return check;
 }
 
-NormalisedAxes normalisedAxes(const Matrix3& rows) {
+NormalisedAxes normalisedAxes(const numerics::Matrix3& rows) {
   NormalisedAxes result;
-  const double firstLength = length(rows[0]);
-  const double secondLength = length(rows[1]);
+  const double firstLength = numerics::length(rows[0]);
+  const double secondLength = numerics::length(rows[1]);
   if (!(firstLength > noAxis) || !(secondLength > noAxis) || !std::isfinite(firstLength) ||
       !std::isfinite(secondLength)) {
     return result;
   }
-  const Vector3 first = scaled(rows[0], 1.0 / firstLength);
-  const Vector3 rest = difference(rows[1], scaled(first, dot(rows[1], first)));
-  const double restLength = length(rest);
+  const numerics::Vector3 first = numerics::scaled(rows[0], 1.0 / firstLength);
+  const numerics::Vector3 rest =
+      numerics::difference(rows[1], numerics::scaled(first, numerics::dot(rows[1], first)));
+  const double restLength = numerics::length(rest);
   if (!(restLength > noAxis * secondLength)) return result;
-  const Vector3 second = scaled(rest, 1.0 / restLength);
-  result.axes = {first, second, cross(first, second)};
+  const numerics::Vector3 second = numerics::scaled(rest, 1.0 / restLength);
+  result.axes = {first, second, numerics::cross(first, second)};
   result.possible = true;
   return result;
 }

@@ -5,7 +5,7 @@
 // product of the first two (so the axes are right-handed).
 #pragma once
 
-#include "companion/matrix3.hpp"
+#include "numerics/matrix3.hpp"
 
 namespace tensor3d::companion {
 
@@ -24,16 +24,16 @@ struct AxesCheck {
   AxesStatus status = AxesStatus::Degenerate;
   double largestDeviation = 0.0;  // of R R^T from I
   double determinant = 0.0;
-  Vector3 rowLengths{};
+  numerics::Vector3 rowLengths{};
 };
 
-AxesCheck checkAxes(const Matrix3& rows);
+AxesCheck checkAxes(const numerics::Matrix3& rows);
 
 struct NormalisedAxes {
   bool possible = false;  // false when the first two rows are null or parallel
-  Matrix3 axes{};
+  numerics::Matrix3 axes{};
 };
 
-NormalisedAxes normalisedAxes(const Matrix3& rows);
+NormalisedAxes normalisedAxes(const numerics::Matrix3& rows);
 
 }  // namespace tensor3d::companion

@@ -2,7 +2,8 @@
 
 namespace tensor3d::companion {
 
-AxesRotation axesRotationOf(const Matrix3& tensor, AxesGiven given, const Matrix3& values) {
+AxesRotation axesRotationOf(const numerics::Matrix3& tensor, AxesGiven given,
+                            const numerics::Matrix3& values) {
   AxesRotation result;
   result.axes = values;
   if (given == AxesGiven::AnglesZYX || given == AxesGiven::AnglesZXZ) {

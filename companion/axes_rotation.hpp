@@ -7,22 +7,23 @@
 #include <optional>
 
 #include "companion/axes_check.hpp"
-#include "companion/matrix3.hpp"
 #include "companion/rotated_tensor.hpp"
 #include "companion/rotation_from_angles.hpp"
+#include "numerics/matrix3.hpp"
 
 namespace tensor3d::companion {
 
 enum class AxesGiven { AnglesZYX, AnglesZXZ, Cosines, CosinesNormalised };
 
 struct AxesRotation {
-  Matrix3 axes{};  // R: row i holds the new axis i, as used
+  numerics::Matrix3 axes{};  // R: row i holds the new axis i, as used
   AxesCheck check;
   NormalisedAxes normalised;            // of the axes before normalising
   std::optional<RotatedTensor> turned;  // only when the axes are a proper rotation
 };
 
 // `values`: the three angles in degrees in its first row, or the nine cosines.
-AxesRotation axesRotationOf(const Matrix3& tensor, AxesGiven given, const Matrix3& values);
+AxesRotation axesRotationOf(const numerics::Matrix3& tensor, AxesGiven given,
+                            const numerics::Matrix3& values);
 
 }  // namespace tensor3d::companion

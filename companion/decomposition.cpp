@@ -1,28 +1,29 @@
 #include "companion/decomposition.hpp"
 
-#include <cmath>
-
-#include "companion/deviatoric_part.hpp"
+#include "numerics/equivalent_values.hpp"
+#include "numerics/symmetric_eigen3.hpp"
 
 namespace tensor3d::companion {
 
-Decomposition decompositionOf(const Matrix3& t, TensorQuantity quantity) {
+Decomposition decompositionOf(const numerics::Matrix3& t, TensorQuantity quantity) {
   Decomposition d;
   d.quantity = quantity;
-  const DeviatoricPart part = deviatoricPartOf(t);
+  const numerics::DeviatoricPart part = numerics::deviatoricPartOf(t);
   d.mean = part.mean;
   d.deviator = part.deviator;
   d.j2 = part.j2;
   d.j3 = part.j3;
-  d.lode = lodeAngleOf(part);
-  const double tensorShear = std::sqrt(2.0 * part.j2 / 3.0);
+  d.lode = numerics::lodeAngleOf(part);
+  if (!numerics::allFinite(numerics::symmetricFromUpper(t))) return d;
+  const numerics::EquivalentValues equivalents =
+      numerics::equivalentValues(numerics::principalValues(numerics::symmetricTensorOf(t)));
   if (quantity == TensorQuantity::Stress) {
-    d.vonMises = std::sqrt(3.0 * part.j2);
-    d.triaxialityDefined = d.vonMises > 0.0 && std::isfinite(d.vonMises);
-    if (d.triaxialityDefined) d.triaxiality = d.mean / d.vonMises;
-    d.octahedralShear = tensorShear;
+    d.vonMises = equivalents.vonMises;
+    d.triaxialityDefined = equivalents.triaxialityDefined;
+    d.triaxiality = equivalents.triaxiality;
+    d.octahedralShear = equivalents.octahedralShear;
   } else {
-    d.octahedralShear = 2.0 * tensorShear;
+    d.octahedralShear = 2.0 * equivalents.octahedralShear;
   }
   return d;
 }

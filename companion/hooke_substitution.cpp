@@ -5,7 +5,7 @@
 namespace tensor3d::companion {
 namespace {
 
-void strainsFromStresses(const Matrix3& s, HookeSubstitution& h) {
+void strainsFromStresses(const numerics::Matrix3& s, HookeSubstitution& h) {
   h.otherNormals = {s[1][1] + s[2][2], s[0][0] + s[2][2], s[0][0] + s[1][1]};
   for (int i = 0; i < 3; ++i) {
     h.poissonTerms[i] = h.poisson * h.otherNormals[i];
@@ -18,7 +18,7 @@ void strainsFromStresses(const Matrix3& s, HookeSubstitution& h) {
   }
 }
 
-void stressesFromStrains(const Matrix3& e, HookeSubstitution& h) {
+void stressesFromStrains(const numerics::Matrix3& e, HookeSubstitution& h) {
   h.volumeStrain = e[0][0] + e[1][1] + e[2][2];
   h.lambdaTerm = h.lameLambda * h.volumeStrain;
   for (int i = 0; i < 3; ++i) {
@@ -34,26 +34,28 @@ void stressesFromStrains(const Matrix3& e, HookeSubstitution& h) {
 
 }  // namespace
 
-HookeSubstitution hookeSubstitutionOf(const Matrix3& tensor, TensorQuantity given, double modulus,
-                                      double poisson, const Matrix3& reported) {
+HookeSubstitution hookeSubstitutionOf(const numerics::Matrix3& tensor, TensorQuantity given,
+                                      double modulus, double poisson,
+                                      const numerics::Matrix3& reported) {
   HookeSubstitution h;
   h.given = given;
   h.modulus = modulus;
   h.poisson = poisson;
   h.shearModulus = modulus / (2.0 * (1.0 + poisson));
   h.lameLambda = modulus * poisson / ((1.0 + poisson) * (1.0 - 2.0 * poisson));
-  const Matrix3 symmetric = symmetricFromUpper(tensor);
+  const numerics::Matrix3 symmetric = numerics::symmetricFromUpper(tensor);
   if (given == TensorQuantity::Stress) {
     strainsFromStresses(symmetric, h);
   } else {
     stressesFromStrains(symmetric, h);
   }
   h.defined = true;
-  for (const Vector3& row : h.result) {
+  for (const numerics::Vector3& row : h.result) {
     for (const double x : row) h.defined = h.defined && std::isfinite(x);
   }
   h.reported = reported;
-  for (int i = 0; i < 3; ++i) h.differenceFromReported[i] = difference(h.result[i], reported[i]);
+  for (int i = 0; i < 3; ++i)
+    h.differenceFromReported[i] = numerics::difference(h.result[i], reported[i]);
   return h;
 }
 

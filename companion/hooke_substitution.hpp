@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "companion/matrix3.hpp"
+#include "numerics/matrix3.hpp"
 #include "tensor/tensor_quantity.hpp"
 
 namespace tensor3d::companion {
@@ -27,17 +27,18 @@ struct HookeSubstitution {
   double volumeStrain = 0.0;
   double lambdaTerm = 0.0;
   std::array<double, 3> shearTerms{};
-  Matrix3 result{};
+  numerics::Matrix3 result{};
   // False when E and nu give no finite result (E = 0, nu = -1, or nu = 0.5
   // with strains given).
   bool defined = false;
-  Matrix3 reported{};  // the second pass's tensor as the report converted it
-  Matrix3 differenceFromReported{};
+  numerics::Matrix3 reported{};  // the second pass's tensor as the report converted it
+  numerics::Matrix3 differenceFromReported{};
 };
 
 // The conversion of the diagonal and upper triangle of `tensor`, which holds
 // `given`, with E = `modulus` and nu = `poisson`.
-HookeSubstitution hookeSubstitutionOf(const Matrix3& tensor, TensorQuantity given, double modulus,
-                                      double poisson, const Matrix3& reported);
+HookeSubstitution hookeSubstitutionOf(const numerics::Matrix3& tensor, TensorQuantity given,
+                                      double modulus, double poisson,
+                                      const numerics::Matrix3& reported);
 
 }  // namespace tensor3d::companion

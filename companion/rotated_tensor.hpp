@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "companion/invariants.hpp"
-#include "companion/matrix3.hpp"
+#include "numerics/invariants.hpp"
+#include "numerics/matrix3.hpp"
 
 namespace tensor3d::companion {
 
@@ -18,14 +18,14 @@ struct MohrPoint {
 };
 
 struct RotatedTensor {
-  Matrix3 rotated{};
-  Invariants invariants;              // of `rotated`
-  Invariants original;                // of the tensor given
-  Vector3 invariantDifferences{};     // rotated's I1, I2, I3 less the original's
+  numerics::Matrix3 rotated{};
+  numerics::Invariants invariants;           // of `rotated`
+  numerics::Invariants original;             // of the tensor given
+  numerics::Vector3 invariantDifferences{};  // rotated's I1, I2, I3 less the original's
   std::array<MohrPoint, 3> planes{};  // normal to x', y', z'
 };
 
 // The diagonal and upper triangle of `t` in the axes `r`.
-RotatedTensor rotatedTensorOf(const Matrix3& t, const Matrix3& r);
+RotatedTensor rotatedTensorOf(const numerics::Matrix3& t, const numerics::Matrix3& r);
 
 }  // namespace tensor3d::companion

@@ -8,13 +8,13 @@
 // where Rz(a) is the rotation of a vector by a about z.
 #pragma once
 
-#include "companion/matrix3.hpp"
+#include "numerics/matrix3.hpp"
 
 namespace tensor3d::companion {
 
 enum class AngleConvention { ZYX, ZXZ };
 
-Matrix3 rotationFromAngles(AngleConvention convention, double aDegrees, double bDegrees,
-                           double cDegrees);
+numerics::Matrix3 rotationFromAngles(AngleConvention convention, double aDegrees, double bDegrees,
+                                     double cDegrees);
 
 }  // namespace tensor3d::companion

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "companion/invariants.hpp"
 #include "companion/principal_directions.hpp"
+#include "numerics/invariants.hpp"
 
 namespace tensor3d::companion {
 
@@ -20,7 +20,8 @@ struct SolutionChecks {
   std::array<double, 3> orthogonality{};  // n1.n2, n1.n3, n2.n3
 };
 
-SolutionChecks solutionChecksOf(const Invariants& invariants, const std::array<double, 3>& roots,
+SolutionChecks solutionChecksOf(const numerics::Invariants& invariants,
+                                const std::array<double, 3>& roots,
                                 const std::array<PrincipalDirection, 3>& directions);
 
 }  // namespace tensor3d::companion

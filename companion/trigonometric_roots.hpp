@@ -6,19 +6,21 @@
 //   s1 = m + r cos(theta), s2 = m + r cos(theta - 120), s3 = m + r cos(theta + 120),
 // in decreasing order for theta in [0, 60] degrees.
 // p and q are taken from the deviator (the same numbers, without the
-// cancellation of the invariants' combinations).
+// cancellation of the invariants' combinations). The method is shown, not
+// used: the roots themselves are the eigen-solver's (numerics/), which keeps
+// its digits where the method loses them, near cos 3 theta = +-1.
 #pragma once
 
 #include <array>
 
-#include "companion/deviatoric_part.hpp"
-#include "companion/lode_angle.hpp"
-#include "companion/matrix3.hpp"
+#include "numerics/deviatoric_part.hpp"
+#include "numerics/lode_angle.hpp"
+#include "numerics/matrix3.hpp"
 
 namespace tensor3d::companion {
 
 // Which roots coincide. Roots closer than `repeatedRoots` times r are one
-// repeated root: the method cannot part them (near cos 3 theta = +-1 an error
+// repeated root: the method could not part them (near cos 3 theta = +-1 an error
 // of one rounding in the cosine moves theta by its square root); so are roots
 // closer than `noDeviator` times the largest component, the rounding of the
 // components themselves. Closer than
@@ -44,13 +46,15 @@ struct TrigonometricRoots {
   double q = 0.0;
   double a = 0.0;          // -p / 3
   double amplitude = 0.0;  // r
-  LodeAngle angle;         // cos 3 theta and theta; not defined with AllEqual
+  numerics::LodeAngle angle;  // cos 3 theta and theta; not defined with AllEqual
   // cos(theta), cos(theta - 120 degrees), cos(theta + 120 degrees).
   std::array<double, 3> cosines{};
-  std::array<double, 3> roots{};  // s1 >= s2 >= s3
+  std::array<double, 3> roots{};  // s1 >= s2 >= s3, the eigen-solver's
 };
 
-// The roots for the diagonal and upper triangle of `t`.
-TrigonometricRoots trigonometricRootsOf(const Matrix3& t);
+// The method's numbers for the diagonal and upper triangle of `t`, whose
+// principal values, decreasing, are `values`.
+TrigonometricRoots trigonometricRootsOf(const numerics::Matrix3& t,
+                                        const std::array<double, 3>& values);
 
 }  // namespace tensor3d::companion

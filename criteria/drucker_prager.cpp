@@ -2,6 +2,7 @@
 
 #include "criteria/factor_of_inverse.hpp"
 #include "criteria/formulas.hpp"
+#include "numerics/equivalent_values.hpp"
 
 namespace tensor3d::criteria {
 
@@ -12,8 +13,8 @@ SafetyFactor druckerPragerFactor(const PrincipalStresses& stresses, double tensi
   const double root3Sum = std::sqrt(3.0) * (compression + tension);
   const double alpha = (compression - tension) / root3Sum;
   const double k = 2.0 * compression * tension / root3Sum;
-  const double measure =
-      alpha * firstInvariant(stresses) + std::sqrt(secondDeviatoricInvariant(stresses));
+  const numerics::EquivalentValues equivalents = numerics::equivalentValues(stresses);
+  const double measure = alpha * equivalents.firstInvariant + equivalents.rootJ2;
   return factorOfInverse(Criterion::druckerPrager, measure / k);
 }
 

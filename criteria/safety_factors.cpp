@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "criteria/formulas.hpp"
 #include "criteria/strength_check.hpp"
 
 namespace tensor3d::criteria {
 namespace {
+
+PrincipalStresses ordered(PrincipalStresses stresses) {
+  std::sort(stresses.begin(), stresses.end(), std::greater<>{});
+  return stresses;
+}
 
 // The strengths that passed the check; a refused one is absent here and
 // marked in `refused`.
@@ -118,10 +124,6 @@ SafetyFactors safetyFactors(const PrincipalStresses& stresses, const Strengths& 
     if (state != NoFactor::none) return SafetyFactor{criterion, std::nullopt, state};
     return formulaFactor(criterion, p, usable);
   });
-}
-
-SafetyFactors safetyFactors(const StressTensor& tensor, const Strengths& strengths) {
-  return safetyFactors(principalStressesOf(tensor), strengths);
 }
 
 SafetyFactors strainOnlyFactors(const Strengths& strengths) {

@@ -12,9 +12,6 @@ namespace tensor3d::criteria {
 // checkStrengths) says strengthRefused.
 SafetyFactors safetyFactors(const PrincipalStresses& stresses, const Strengths& strengths);
 
-// The same for a tensor in any axes.
-SafetyFactors safetyFactors(const StressTensor& tensor, const Strengths& strengths);
-
 // A problem of strains alone: every criterion whose strengths were given says
 // strainOnly.
 SafetyFactors strainOnlyFactors(const Strengths& strengths);

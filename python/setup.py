@@ -28,7 +28,7 @@ LIBRARIES = [
     "batch/libtensor3d_batch.a",
     "strength_input/libtensor3d_strength_input.a",
     "criteria/libtensor3d_criteria.a",
-    "batch_numerics/libtensor3d_batch_numerics.a",
+    "numerics/libtensor3d_numerics.a",
     "textio/libtensor3d_textio.a",
     "platform/libtensor3d_platform.a",
 ]
@@ -50,7 +50,7 @@ extension = Pybind11Extension(
     extra_objects=[str(BUILD / name) for name in LIBRARIES],
     # Built again whenever a library or a header it reads changes.
     depends=[str(BUILD / name) for name in LIBRARIES]
-    + sorted(str(header) for folder in ("python/src", "batch", "batch_numerics", "criteria",
+    + sorted(str(header) for folder in ("python/src", "batch", "numerics", "criteria",
                                         "batch_command", "strength_input")
              for header in (ROOT / folder).glob("*.hpp")),
     extra_link_args=["-pthread"],

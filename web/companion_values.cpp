@@ -23,13 +23,13 @@ val numbers(const Values& values) {
   return array;
 }
 
-val matrixValue(const Matrix3& m) {
+val matrixValue(const numerics::Matrix3& m) {
   val rows = val::array();
-  for (const Vector3& row : m) rows.call<void>("push", numbers(row));
+  for (const numerics::Vector3& row : m) rows.call<void>("push", numbers(row));
   return rows;
 }
 
-val invariantsValue(const companion::Invariants& v) {
+val invariantsValue(const numerics::Invariants& v) {
   val shown = val::object();
   shown.set("i1", v.i1);
   shown.set("i2", v.i2);
@@ -175,8 +175,8 @@ AxesGiven axesGivenOf(const std::string& given) {
   return AxesGiven::CosinesNormalised;
 }
 
-Matrix3 matrixOf(const std::vector<double>& values) {
-  Matrix3 m{};
+numerics::Matrix3 matrixOf(const std::vector<double>& values) {
+  numerics::Matrix3 m{};
   for (std::size_t k = 0; k < values.size() && k < 9; ++k) m[k / 3][k % 3] = values[k];
   return m;
 }

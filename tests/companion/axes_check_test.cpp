@@ -9,6 +9,8 @@
 namespace tensor3d::companion {
 namespace {
 
+using namespace numerics;
+
 TEST(AxesCheck, TellsOrthonormalFromWhatIsNot) {
   struct Case {
     Matrix3 rows;

@@ -10,6 +10,8 @@
 namespace tensor3d::companion {
 namespace {
 
+using namespace numerics;
+
 const Matrix3 example{Vector3{80, 30, -20}, Vector3{30, -40, 10}, Vector3{-20, 10, 60}};
 
 TEST(AxesRotation, TurnsTheTensorOnlyForAProperRotation) {

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-#include "tests/support/companion_random.hpp"
+#include "tests/support/rotated_diagonal.hpp"
 
 namespace tensor3d::companion {
 namespace {
+
+using namespace numerics;
 
 // Known states in axes that hide them: the Lode angle at its landmarks, the
 // triaxiality of uniaxial tension (1/3), pure shear (0) and equal biaxial

@@ -13,6 +13,8 @@
 namespace tensor3d::companion {
 namespace {
 
+using namespace numerics;
+
 using testing::Rows;
 
 Matrix3 reportedConversion(const Rows& rows, TensorQuantity given, float modulus, float poisson) {

@@ -5,12 +5,27 @@
 #include <cmath>
 
 #include "companion/trigonometric_roots.hpp"
-#include "tests/support/companion_random.hpp"
+#include "numerics/symmetric_eigen3.hpp"
+#include "tests/support/rotated_diagonal.hpp"
 
 namespace tensor3d::companion {
 namespace {
 
+using namespace numerics;
+
 Vector3 columnOf(const Matrix3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+struct Solved {
+  TrigonometricRoots roots;
+  std::array<PrincipalDirection, 3> directions;
+};
+
+// As the worked solution finds them.
+Solved solvedOf(const Matrix3& t, const std::array<Vector3, 3>& reported) {
+  const PrincipalAxes axes = principalAxes(symmetricTensorOf(t));
+  const TrigonometricRoots roots = trigonometricRootsOf(t, axes.values);
+  return {roots, principalDirectionsOf(t, roots.rootCase, axes, reported)};
+}
 
 double residual(const Matrix3& t, double root, const Vector3& n) {
   Vector3 r{};
@@ -42,11 +57,12 @@ TEST(PrincipalDirections, SolveTheSystemWithTheReportsSense) {
         reported[k] = scaled(columnOf(rd.q, k), sense);
         for (double& x : reported[k]) x += random.between(-1e-7, 1e-7);
       }
-      const TrigonometricRoots roots = trigonometricRootsOf(rd.tensor);
+      const Solved solved = solvedOf(rd.tensor, reported);
+      const TrigonometricRoots& roots = solved.roots;
       ASSERT_EQ(roots.rootCase, c.rootCase);
-      const auto d = principalDirectionsOf(rd.tensor, roots, reported);
+      const auto& d = solved.directions;
       for (int k = 0; k < 3; ++k) {
-        EXPECT_LT(residual(rd.tensor, roots.roots[k], d[k].direction), 1e-6) << k;
+        EXPECT_LT(residual(rd.tensor, roots.roots[k], d[k].direction), 1e-13) << k;
         EXPECT_NEAR(length(d[k].direction), 1.0, 1e-12);
         EXPECT_GT(dot(d[k].direction, reported[k]), 0.0);
         if (d[k].method == DirectionMethod::CrossProduct) {
@@ -64,10 +80,10 @@ TEST(PrincipalDirections, SolveTheSystemWithTheReportsSense) {
 // the first row of T - s1 I zero, a pair without it.
 TEST(PrincipalDirections, CrossNeverUsesADependentPair) {
   const Matrix3 t{Vector3{5, 0, 0}, Vector3{0, 1, 2}, Vector3{0, 2, 1}};
-  const TrigonometricRoots roots = trigonometricRootsOf(t);
-  ASSERT_EQ(roots.rootCase, RootCase::Distinct);
   const std::array<Vector3, 3> reported{Vector3{1, 0, 0}, Vector3{0, 1, 1}, Vector3{0, 1, -1}};
-  const auto d = principalDirectionsOf(t, roots, reported);
+  const Solved solved = solvedOf(t, reported);
+  ASSERT_EQ(solved.roots.rootCase, RootCase::Distinct);
+  const auto& d = solved.directions;
   EXPECT_EQ(d[0].rows, RowPair::SecondThird);
   EXPECT_NEAR(d[0].direction[0], 1.0, 1e-15);
   EXPECT_NEAR(d[0].crossLength, length(cross(d[0].shifted[1], d[0].shifted[2])), 0.0);
@@ -80,7 +96,7 @@ TEST(PrincipalDirections, AReportWithoutDirectionsStillGivesAxes) {
   const std::array<Vector3, 3> reported{Vector3{nan, nan, nan}, Vector3{nan, nan, nan},
                                         Vector3{nan, nan, nan}};
   const Matrix3 t{Vector3{3, 0, 0}, Vector3{0, 3, 0}, Vector3{0, 0, 3}};
-  const auto d = principalDirectionsOf(t, trigonometricRootsOf(t), reported);
+  const auto d = solvedOf(t, reported).directions;
   EXPECT_NEAR(dot(cross(d[0].direction, d[1].direction), d[2].direction), 1.0, 1e-15);
 }
 

@@ -9,10 +9,13 @@
 #include "companion/rotation_from_angles.hpp"
 #include "companion/trigonometric_roots.hpp"
 #include "companion/worked_solution.hpp"
-#include "tests/support/companion_random.hpp"
+#include "numerics/symmetric_eigen3.hpp"
+#include "tests/support/rotated_diagonal.hpp"
 
 namespace tensor3d::companion {
 namespace {
+
+using namespace numerics;
 
 constexpr double degrees = 180.0 / std::numbers::pi;
 
@@ -96,17 +99,17 @@ TEST(RotatedTensor, PrincipalAxesGiveThePrincipalValues) {
     const Matrix3 t = testing::rotatedDiagonal(random, random.between(-100, 100),
                                                random.between(-100, 100), random.between(-100, 100))
                           .tensor;
-    const TrigonometricRoots roots = trigonometricRootsOf(t);
-    const WorkedSolution w = workedSolutionOf(t, {roots.roots, {}});
+    const WorkedSolution w = workedSolutionOf(t, {principalValues(symmetricTensorOf(t)), {}});
+    const TrigonometricRoots& roots = w.roots;
     const Matrix3 r{w.directions[0].direction, w.directions[1].direction,
                     w.directions[2].direction};
     const RotatedTensor p = rotatedTensorOf(t, r);
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
-        EXPECT_NEAR(p.rotated[i][j], i == j ? roots.roots[i] : 0.0, 1e-9) << i << j;
+        EXPECT_NEAR(p.rotated[i][j], i == j ? roots.roots[i] : 0.0, 1e-12 * 100) << i << j;
       }
-      EXPECT_NEAR(p.planes[i].normal, roots.roots[i], 1e-9);
-      EXPECT_NEAR(p.planes[i].shear, 0.0, 1e-9);
+      EXPECT_NEAR(p.planes[i].normal, roots.roots[i], 1e-12 * 100);
+      EXPECT_NEAR(p.planes[i].shear, 0.0, 1e-12 * 100);
     }
   }
 }

@@ -22,6 +22,8 @@
 namespace tensor3d::companion {
 namespace {
 
+using namespace numerics;
+
 using testing::Rows;
 
 struct TextbookProblem {

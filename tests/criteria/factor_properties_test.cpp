@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "criteria/safety_factors.hpp"
-#include "tests/support/random_matrices.hpp"
+#include "numerics/symmetric_eigen3.hpp"
+#include "tests/support/rotated_diagonal.hpp"
 
 namespace tensor3d::criteria {
 namespace {
-
-using testing::Matrix3d;
 
 constexpr int caseCount = 2000;
 
@@ -19,15 +18,12 @@ const Strengths material{.yield = 250.0,
                          .cohesion = 60.0,
                          .frictionDegrees = 28.0};
 
-// Q diag(stresses) Q^T.
-StressTensor rotated(const PrincipalStresses& stresses, const Matrix3d& q) {
-  StressTensor t{};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      for (int k = 0; k < 3; ++k) t[i][j] += q[i][k] * stresses[k] * q[j][k];
-    }
-  }
-  return t;
+// The principal stresses of Q diag(stresses) Q^T, by the eigen-solver.
+PrincipalStresses turnedPrincipal(const PrincipalStresses& stresses,
+                                  testing::RandomMatrices& random) {
+  const testing::RotatedDiagonal t =
+      testing::rotatedDiagonal(random, stresses[0], stresses[1], stresses[2]);
+  return numerics::principalValues(numerics::symmetricTensorOf(t.tensor));
 }
 
 TEST(FactorProperties, InvariantUnderRotationsAndInverseToScale) {
@@ -37,7 +33,7 @@ TEST(FactorProperties, InvariantUnderRotationsAndInverseToScale) {
                                      random.between(-200, 200)};
     const double lambda = std::pow(10.0, random.between(-3, 3));
     const SafetyFactors reference = safetyFactors(stresses, material);
-    const SafetyFactors turned = safetyFactors(rotated(stresses, random.rotation()), material);
+    const SafetyFactors turned = safetyFactors(turnedPrincipal(stresses, random), material);
     const SafetyFactors scaled = safetyFactors(
         PrincipalStresses{lambda * stresses[0], lambda * stresses[1], lambda * stresses[2]},
         material);
@@ -45,8 +41,8 @@ TEST(FactorProperties, InvariantUnderRotationsAndInverseToScale) {
       const SafetyFactor& expected = reference.of(criterion);
       ASSERT_TRUE(expected.value || expected.reason == NoFactor::neverReached) << n;
       if (!expected.value) continue;
-      // The rotation and the closed-form solution each round at about 1e-16
-      // of the largest stress; a factor of a state far inside the envelope
+      // The rotation and the eigen-solver each round at about 1e-16 of the
+      // largest stress; a factor of a state far inside the envelope
       // is the ratio of a strength to small differences of such values.
       ASSERT_TRUE(turned.of(criterion).value) << n;
       EXPECT_NEAR(*turned.of(criterion).value, *expected.value, 1e-9 * *expected.value)

@@ -20,7 +20,7 @@ using testing::PrintTo;
 PrincipalStresses planeState(double sx, double sy, double txy) {
   const double centre = 0.5 * (sx + sy);
   const double radius = std::hypot(0.5 * (sx - sy), txy);
-  return ordered({centre + radius, centre - radius, 0.0});
+  return {centre + radius, centre - radius, 0.0};  // in any order, as the factors take them
 }
 
 struct TextbookExample {

@@ -3,15 +3,15 @@
 // cosines widened to double.
 #pragma once
 
-#include "companion/matrix3.hpp"
 #include "companion/worked_solution.hpp"
+#include "numerics/matrix3.hpp"
 #include "tensor/principal_analysis.hpp"
 #include "tests/support/tensor_rows.hpp"
 
 namespace tensor3d::testing {
 
-inline companion::Matrix3 widened(const Rows& rows) {
-  companion::Matrix3 m{};
+inline numerics::Matrix3 widened(const Rows& rows) {
+  numerics::Matrix3 m{};
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) m[i][j] = rows[i][j];
   }

@@ -16,7 +16,7 @@
 namespace tensor3d {
 namespace {
 
-using testing::closedFormEigenvalues;
+using testing::doubleEigenvalues;
 using testing::frobenius;
 using testing::Matrix3d;
 
@@ -136,7 +136,7 @@ TEST(JacobiProperties, RandomSymmetricTensorsDecomposeAccurately) {
     }
     std::array<double, 3> found{d[0], d[1], d[2]};
     std::sort(found.begin(), found.end());
-    const std::array<double, 3> expected = closedFormEigenvalues(tensor);
+    const std::array<double, 3> expected = doubleEigenvalues(tensor);
     double eigenvalueError = 0.0;
     for (int k = 0; k < 3; ++k) {
       eigenvalueError = std::max(eigenvalueError, std::fabs(found[k] - expected[k]));

@@ -106,13 +106,13 @@ TEST(AngleWithAxis, RoundedCosinesBeyondOneStillGiveAnAngle) {
   EXPECT_TRUE(std::isnan(angleWithAxis(nan)));
 }
 
-// Eigenvalues in closed form, largest first.
+// Eigenvalues in double precision, largest first.
 std::array<double, 3> referenceEigenvalues(const Rows& rows) {
   testing::Matrix3d a{};
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) a[i][j] = rows[i][j];
   }
-  const std::array<double, 3> increasing = testing::closedFormEigenvalues(a);
+  const std::array<double, 3> increasing = testing::doubleEigenvalues(a);
   return {increasing[2], increasing[1], increasing[0]};
 }
 

@@ -1,8 +1,8 @@
 // Section `pasos`: the worked solution of each pass as the engine computed
 // it, written in MathML: the invariants with the problem's numbers, the
-// characteristic equation and its roots by the trigonometric method beside
-// the report's values, each principal direction from (T − σᵢI)n = 0, the
-// checks and, for kinds 3 and 4, Hooke's law with E and ν substituted.
+// characteristic equation, the steps of its trigonometric solution and the
+// double-precision roots beside the report's values, each principal direction from (T − σᵢI)n = 0,
+// the checks and, for kinds 3 and 4, Hooke's law with E and ν substituted.
 import {passHeading, paragraph, numberTable} from './companion-parts.js';
 import {frac, math, matrix, mi, mn, mo, mt, named, row, sqrt, sub, sup, terms, vector} from './mathml.js';
 
@@ -53,9 +53,10 @@ function rootsPart(pass, s) {
       mt(r.cosines[k]), mo('='), mn(value))));
   }
   parts.push(paragraph(r.note, 'nota'));
-  parts.push(numberTable('Raíces y valores del informe (rotaciones de Jacobi, precisión simple)',
-    ['', 'Método trigonométrico', 'Informe', 'Diferencia'],
-    r.values.map((value, k) => [`${s}${k + 1}`, value, r.reported[k], r.minusReported[k]])));
+  parts.push(numberTable(
+      'Raíces y valores del informe (rotaciones de Jacobi, precisión simple)',
+      ['', 'Doble precisión', 'Informe', 'Diferencia'],
+      r.values.map((value, k) => [`${s}${k + 1}`, value, r.reported[k], r.minusReported[k]])));
   return parts;
 }
 

@@ -1,25 +1,11 @@
-#include "companion/matrix3.hpp"
+#include "numerics/matrix3.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tensor3d::companion {
-
-double dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-Vector3 cross(const Vector3& a, const Vector3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
+namespace tensor3d::numerics {
 
 double length(const Vector3& v) { return std::sqrt(dot(v, v)); }
-
-Vector3 scaled(const Vector3& v, double factor) {
-  return {v[0] * factor, v[1] * factor, v[2] * factor};
-}
-
-Vector3 difference(const Vector3& a, const Vector3& b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
 
 Matrix3 product(const Matrix3& a, const Matrix3& b) {
   Matrix3 c{};
@@ -49,6 +35,15 @@ Matrix3 symmetricFromUpper(const Matrix3& m) {
   return s;
 }
 
+bool allFinite(const Matrix3& m) {
+  for (const Vector3& row : m) {
+    for (const double x : row) {
+      if (!std::isfinite(x)) return false;
+    }
+  }
+  return true;
+}
+
 double largestMagnitude(const Matrix3& m) {
   double largest = 0.0;
   for (const Vector3& row : m) {
@@ -57,4 +52,4 @@ double largestMagnitude(const Matrix3& m) {
   return largest;
 }
 
-}  // namespace tensor3d::companion
+}  // namespace tensor3d::numerics

@@ -1,6 +1,6 @@
 // What the accuracy property test cannot see from outside: the exact cases,
 // the frame's conventions and the values without directions.
-#include "batch_numerics/symmetric_eigen3.hpp"
+#include "numerics/symmetric_eigen3.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,8 @@
 
 #include "tests/support/random_matrices.hpp"
 
-namespace tensor3d::batch {
+namespace tensor3d::numerics {
 namespace {
-
-double dot(const Direction& a, const Direction& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
 
 TEST(SymmetricEigen3, DiagonalAndPlaneTensorsAreExact) {
   const PrincipalAxes diagonal = principalAxes({2, 3, 1, 0, 0, 0});
@@ -71,4 +67,4 @@ TEST(SymmetricEigen3, SubnormalAndHugeComponents) {
 }
 
 }  // namespace
-}  // namespace tensor3d::batch
+}  // namespace tensor3d::numerics

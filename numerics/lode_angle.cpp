@@ -1,17 +1,16 @@
-#include "companion/lode_angle.hpp"
+#include "numerics/lode_angle.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace tensor3d::companion {
+namespace tensor3d::numerics {
 
 LodeAngle lodeAngleOf(const DeviatoricPart& part) {
   LodeAngle lode;
   if (!part.hasDeviator) return lode;
   lode.defined = true;
-  lode.cosine3ThetaAsComputed =
-      1.5 * std::numbers::sqrt3 * part.j3 / (part.j2 * std::sqrt(part.j2));
+  lode.cosine3ThetaAsComputed = 1.5 * std::numbers::sqrt3 * part.shapeRatio;
   lode.cosine3Theta = std::clamp(lode.cosine3ThetaAsComputed, -1.0, 1.0);
   lode.clamped = lode.cosine3Theta != lode.cosine3ThetaAsComputed;
   lode.thetaRadians = std::acos(lode.cosine3Theta) / 3.0;
@@ -19,4 +18,4 @@ LodeAngle lodeAngleOf(const DeviatoricPart& part) {
   return lode;
 }
 
-}  // namespace tensor3d::companion
+}  // namespace tensor3d::numerics

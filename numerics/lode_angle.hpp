@@ -8,9 +8,9 @@
 // is not defined.
 #pragma once
 
-#include "companion/deviatoric_part.hpp"
+#include "numerics/deviatoric_part.hpp"
 
-namespace tensor3d::companion {
+namespace tensor3d::numerics {
 
 struct LodeAngle {
   bool defined = false;
@@ -24,4 +24,4 @@ struct LodeAngle {
 // `defined` is false when `part` has no deviator.
 LodeAngle lodeAngleOf(const DeviatoricPart& part);
 
-}  // namespace tensor3d::companion
+}  // namespace tensor3d::numerics

@@ -3,7 +3,7 @@
 // determinant is s. It lies in [sqrt(3), 2] and is a simple root there.
 #pragma once
 
-namespace tensor3d::batch {
+namespace tensor3d::numerics {
 
 // A cubic fitted to 2 cos(acos(s) / 3) on [0, 1] (within 1.4e-4), then two
 // Newton steps, each of which squares the error: the root to a rounding unit
@@ -17,4 +17,4 @@ inline double largestDepressedRoot(double s) {
   return beta;
 }
 
-}  // namespace tensor3d::batch
+}  // namespace tensor3d::numerics

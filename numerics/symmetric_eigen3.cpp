@@ -8,30 +8,18 @@
 // products of the rows of C - beta I). That plane is well defined however
 // close the two values in it are, so close or repeated values keep their
 // accuracy and give a stable orthonormal frame.
-#include "batch_numerics/symmetric_eigen3.hpp"
+#include "numerics/symmetric_eigen3.hpp"
 
-#include "batch_numerics/depressed_cubic.hpp"
+#include "numerics/depressed_cubic.hpp"
+#include "numerics/scaling.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
-namespace tensor3d::batch {
+namespace tensor3d::numerics {
 namespace {
-
-double dot(const Direction& a, const Direction& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-Direction cross(const Direction& a, const Direction& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-Direction scaled(const Direction& a, double factor) {
-  return {a[0] * factor, a[1] * factor, a[2] * factor};
-}
 
 // The symmetric matrix, scaled and shifted, as rows.
 using Rows = std::array<Direction, 3>;
@@ -169,22 +157,16 @@ constexpr double closedPairLimit = 1e-2;
 PrincipalAxes solve(const SymmetricTensor& t, bool withDirections) {
   if (auto axes = decoupledAxes(t)) return *axes;
   // Scaled by the largest component, so that no square below over- or
-  // underflows for any magnitude double precision holds. The reciprocal of a
-  // subnormal scale would overflow: such a tensor is divided.
-  const double scale = std::max(std::max(std::max(std::fabs(t.xx), std::fabs(t.yy)),
-                                         std::max(std::fabs(t.zz), std::fabs(t.xy))),
-                                std::max(std::fabs(t.yz), std::fabs(t.xz)));
-  const bool normal = scale >= std::numeric_limits<double>::min();
-  const double inverse = normal ? 1 / scale : 0;
-  const auto scaled = [&](double x) { return normal ? x * inverse : x / scale; };
-  const double a00 = scaled(t.xx), a11 = scaled(t.yy), a22 = scaled(t.zz);
-  const double a01 = scaled(t.xy), a12 = scaled(t.yz), a02 = scaled(t.xz);
+  // underflows for any magnitude double precision holds.
+  const Scaling scaling = scalingFor(largestComponent(t));
+  const double a00 = t.xx * scaling.down, a11 = t.yy * scaling.down, a22 = t.zz * scaling.down;
+  const double a01 = t.xy * scaling.down, a12 = t.yz * scaling.down, a02 = t.xz * scaling.down;
 
   const double mean = (a00 + a11 + a22) / 3;
   const double b00 = a00 - mean, b11 = a11 - mean, b22 = a22 - mean;
   const double p2 =
       (b00 * b00 + b11 * b11 + b22 * b22 + 2 * (a01 * a01 + a12 * a12 + a02 * a02)) / 6;
-  if (p2 == 0) return axesOfIdentity(mean * scale);
+  if (p2 == 0) return axesOfIdentity(mean * scaling.up);
   const double p = std::sqrt(p2);
 
   // The deviator over p, C, has the values 2 cos(phi + 2 pi k / 3), the
@@ -216,7 +198,7 @@ PrincipalAxes solve(const SymmetricTensor& t, bool withDirections) {
     values[2] = largestApart ? smaller : apart;
     if (!withDirections) {
       PrincipalAxes axes;
-      for (std::size_t k = 0; k < 3; ++k) axes.values[k] = (mean + p * values[k]) * scale;
+      for (std::size_t k = 0; k < 3; ++k) axes.values[k] = (mean + p * values[k]) * scaling.up;
       return axes;
     }
   }
@@ -264,7 +246,7 @@ PrincipalAxes solve(const SymmetricTensor& t, bool withDirections) {
     values[2] = largestApart ? centre - radius : apart;
   }
   std::array<double, 3> unscaled{};
-  for (std::size_t k = 0; k < 3; ++k) unscaled[k] = (mean + p * values[k]) * scale;
+  for (std::size_t k = 0; k < 3; ++k) unscaled[k] = (mean + p * values[k]) * scaling.up;
   return ordered(unscaled, directions);
 }
 
@@ -276,4 +258,4 @@ std::array<double, 3> principalValues(const SymmetricTensor& tensor) {
   return solve(tensor, false).values;
 }
 
-}  // namespace tensor3d::batch
+}  // namespace tensor3d::numerics

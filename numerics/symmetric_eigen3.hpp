@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "batch_numerics/symmetric_tensor.hpp"
+#include "numerics/symmetric_tensor.hpp"
 
-namespace tensor3d::batch {
+namespace tensor3d::numerics {
 
-using Direction = std::array<double, 3>;
+using Direction = Vector3;
 
 struct PrincipalAxes {
   // Decreasing: values[0] >= values[1] >= values[2].
@@ -31,4 +31,4 @@ PrincipalAxes principalAxes(const SymmetricTensor& tensor);
 // The same values without the directions, at a fraction of the cost.
 std::array<double, 3> principalValues(const SymmetricTensor& tensor);
 
-}  // namespace tensor3d::batch
+}  // namespace tensor3d::numerics
