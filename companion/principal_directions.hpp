@@ -34,7 +34,7 @@ struct PrincipalDirection {
   RowPair rows = RowPair::FirstSecond;
   numerics::Vector3 crossProduct{};  // of `rows`, with CrossProduct: n, not normalised
   double crossLength = 0.0;
-  bool reversed = false;  // the sense was turned to agree with the report's
+  bool reversed = false;          // the sense was turned to agree with the report's
   numerics::Vector3 direction{};  // unit length
   numerics::Vector3 reported{};   // the report's direction cosines
   numerics::Vector3 differenceFromReported{};

@@ -22,7 +22,7 @@ struct RotatedTensor {
   numerics::Invariants invariants;           // of `rotated`
   numerics::Invariants original;             // of the tensor given
   numerics::Vector3 invariantDifferences{};  // rotated's I1, I2, I3 less the original's
-  std::array<MohrPoint, 3> planes{};  // normal to x', y', z'
+  std::array<MohrPoint, 3> planes{};         // normal to x', y', z'
 };
 
 // The diagonal and upper triangle of `t` in the axes `r`.

@@ -44,8 +44,8 @@ struct TrigonometricRoots {
   double mean = 0.0;  // m
   double p = 0.0;
   double q = 0.0;
-  double a = 0.0;          // -p / 3
-  double amplitude = 0.0;  // r
+  double a = 0.0;             // -p / 3
+  double amplitude = 0.0;     // r
   numerics::LodeAngle angle;  // cos 3 theta and theta; not defined with AllEqual
   // cos(theta), cos(theta - 120 degrees), cos(theta + 120 degrees).
   std::array<double, 3> cosines{};
