@@ -40,14 +40,15 @@ std::variant<TableRows, std::string> readTableRows(const lote::BatchOptions& opt
   std::string reason;
   std::string scratch;
   std::uint64_t row = 0;
+  const std::optional<std::size_t> idColumn = settings.columns.id;
   const auto add = [&](bool read) {
     if (!read) {
       components.fill(std::numeric_limits<double>::quiet_NaN());
       table.failures.emplace_back(row, reason);
     }
     table.components.insert(table.components.end(), components.begin(), components.end());
-    if (table.ids) {
-      const std::size_t id = *settings.columns.id;
+    if (idColumn) {
+      const std::size_t id = *idColumn;
       table.ids->emplace_back(id < fields.size() ? batch::fieldText(fields[id], scratch)
                                                  : std::string_view());
     }
