@@ -244,11 +244,13 @@ while IFS= read -r line; do
   if [[ "$who" == read-error:* ]]; then
     # Only the reads of the file count, whatever else the process reads; the
     # leak checker cannot work in a traced process.
+    # A program under node reads through pread64.
     failing="${who#read-error:}"
-    inject=read:error=EIO
+    inject=read,pread64:error=EIO
     [[ "$failing" == *:* ]] && inject+=":when=${failing##*:}+"
     as=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-      strace -f -qq -o "$out/strace" -P "${failing%%:*}" -e trace=read -e inject="$inject")
+      strace -f -qq -o "$out/strace" -P "${failing%%:*}" -e trace=read,pread64
+      -e inject="$inject")
   fi
   words=()
   eval "words=($arguments)"
