@@ -488,7 +488,8 @@ const char* groupKey(criteria::MaterialGroup group) {
 
 // The factors of the first pass the assessment measured, each with the text
 // the picture writes for it, so that page and picture agree; the groups of
-// materials in their order, each with what governs in it.
+// materials in their order, each with what governs in it; and the smallest
+// factor of all, which the page's summary shows.
 val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& strengths) {
   int pass = 0;
   for (int number = assessment.passCount; number >= 1; --number) {
@@ -496,8 +497,10 @@ val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& streng
   }
   val factors = val::array();
   val groups = val::array();
+  val smallest = val::null();
   if (pass != 0) {
     const PassCriteria& measured = *assessment.passes[pass - 1].criteria;
+    if (measured.factors.governing) smallest = val(criterionKey(*measured.factors.governing));
     for (const criteria::SafetyFactor& factor : measured.factors.factors) {
       val shown = val::object();
       shown.set("criterion", val(criterionKey(factor.criterion)));
@@ -523,6 +526,7 @@ val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& streng
   shown.set("pass", pass);
   shown.set("factors", factors);
   shown.set("groups", groups);
+  shown.set("governing", smallest);
   return shown;
 }
 
