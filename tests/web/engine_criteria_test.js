@@ -46,7 +46,7 @@ async function main() {
       const bytes = fs.readFileSync(path.join(examplesFolder, name));
       fs.writeFileSync(path.join(folder, name), bytes);
       const plain = engine.analyse(bytes, name);
-      assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], groups: []}, `${name}: no strength, no criteria`);
+      assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], groups: [], governing: null}, `${name}: no strength, no criteria`);
       for (const strengths of strengthSets) {
         const what = `${name} ${JSON.stringify(strengths)}`;
         const result = engine.analyse(bytes, name, strengths);
@@ -61,6 +61,9 @@ async function main() {
         assert.deepEqual(governing.map((factor) => factor.name), listed.governing, `${what}: the governing criteria`);
         assert.ok(governing.every((factor) => result.criteria.groups.find((group) => group.governing === factor.criterion).group === factor.group),
           `${what}: each governs in its own group`);
+        const valued = result.criteria.factors.filter((factor) => factor.value !== null);
+        const smallest = valued.reduce((least, factor) => (factor.value < least.value ? factor : least), valued[0]);
+        assert.equal(result.criteria.governing, smallest?.criterion ?? null, `${what}: the smallest factor of all`);
         for (const factor of shown) {
           if (factor.value !== null) {
             assert.ok(Math.abs(Number(factor.text) - factor.value) <= 5e-6 * factor.value, `${what}: ${factor.text} is ${factor.value}`);
