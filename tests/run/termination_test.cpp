@@ -214,15 +214,14 @@ class ShownLine final : public ::testing::MatcherInterface<const std::string&> {
 // A signal that comes as the process ends, after main has returned and while
 // the static objects are destroyed, still ends it with the event's whole line.
 // The signal is raised by a function registered before anything the hook reads
-// was made, so it runs after all of that would have been destroyed; the test
-// runs in a fresh process, and what it expects is made only in the parent,
-// so that nothing the hook reads was made before.
+// was made, so it runs after all of that would have been destroyed; what the
+// test expects is made only in the parent, once the child has ended, so that
+// nothing the hook reads was made before the child forked.
 TEST(InterruptDeathTest, SignalWhileTheProcessEndsShowsTheWholeLine) {
 #ifdef _WIN32
   GTEST_SKIP() << "a console event reaches every process of the console, the test runner too; "
                   "the program's end-to-end tests send them";
 #else
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr auto windowClose = static_cast<std::size_t>(platform::InterruptKind::WindowClose);
   EXPECT_EXIT(
       {
