@@ -296,9 +296,9 @@ check "tensor3d-lote.exe on its bundled table: the native results, byte for byte
 rm -f "$top/resultados.csv"
 
 # ---- Digests
-check "SHA256SUMS names the three packages" \
+check "SHA256SUMS names the four packages" \
   test "$(awk '{ print $2 }' "$dist/SHA256SUMS" 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')" = \
-  "tensor3d-${version}-win64.zip tensor3d_${version}_amd64.deb tensor3d_${version}_arm64.deb "
+  "python3-tensor3d_${version}_amd64.deb tensor3d-${version}-win64.zip tensor3d_${version}_amd64.deb tensor3d_${version}_arm64.deb "
 check "SHA256SUMS holds the packages' digests" \
   bash -c 'cd "$1" && sha256sum --quiet -c SHA256SUMS' digests "$dist"
 
