@@ -8,7 +8,7 @@
 #include "batch/row_error_texts.hpp"
 #include "batch/table_fields.hpp"
 #include "batch_command/command_texts.hpp"
-#include "batch_command/handle_table_sink.hpp"
+#include "batch_command/table_output.hpp"
 #include "batch_command/table_preparation.hpp"
 #include "platform/platform.hpp"
 #include "textio/handle_byte_source.hpp"
@@ -89,14 +89,21 @@ std::variant<TableRun, RunProblem> runTableFiles(const lote::BatchOptions& optio
     return RunProblem{true, std::string(lote::texts::outputIsInput)};
   }
   const std::string notWritten = std::string(lote::texts::outputNotWritten) + outputName;
-  const platform::OpenResult opened = platform::openForWriting(outputName);
-  if (!opened.handle.isOpen()) return RunProblem{false, notWritten};
-  lote::HandleTableSink sink(opened.handle);
+  // Written beside its name and put in place whole, as the program does: a
+  // failure leaves an older file as it was.
+  lote::TableOutput output(outputName);
+  if (output.failure() != lote::OutputFailure::None) return RunProblem{false, notWritten};
   NoProgress progress;
   TableRun run;
   run.criteria = settings.layout.criteria;
-  run.outcome = batch::runTable(std::move(start), source, settings, sink, threads, progress);
-  if (!platform::closeFile(opened.handle) || !run.outcome.written) {
+  run.outcome = batch::runTable(std::move(start), source, settings, output, threads, progress);
+  const lote::OutputFailure failure = output.finish(!source.failed() && run.outcome.written);
+  if (source.failed()) {
+    return RunProblem{false, std::string(lote::texts::inputNotRead) +
+                                 options.inputName.value_or("") +
+                                 std::string(lote::texts::readFailed)};
+  }
+  if (failure != lote::OutputFailure::None || !run.outcome.written) {
     return RunProblem{false, notWritten + std::string(lote::texts::notStored)};
   }
   return run;
