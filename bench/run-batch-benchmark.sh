@@ -105,9 +105,11 @@ resultBytes=$(stat -c %s "$work/lote.csv")
 } >"$work/times"
 awk -v rows="$rows" '{ time[$1] = $2; memory[$1] = $3 }
   END {
-    for (name in time) printf "%-14s %8.2f s %12.0f rows/s %8d kB\n", name, time[name], rows / time[name], memory[name]
+    for (name in time) printf "%-14s %8.2f s %8d kB\n", name, time[name], memory[name]
     printf "pandas / tensor3d-lote     %6.1f (goal: at least 20)\n", time["pandas"] / time["tensor3d-lote"]
-    printf "tensor3d-lote / byte_floor %6.1f (goal: at most 6)\n", time["tensor3d-lote"] / time["byte_floor"]
+    # /usr/bin/time counts hundredths: a floor below one is too short to tell.
+    if (time["byte_floor"] > 0) printf "tensor3d-lote / byte_floor %6.1f (goal: at most 6)\n", time["tensor3d-lote"] / time["byte_floor"]
+    else print "tensor3d-lote / byte_floor: the floor is too short to time on so small a table"
   }' "$work/times"
 # The two result tables hold the same columns and agree: same rows, values
 # within rounding, the same governing criterion.
