@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "run/run_texts.hpp"
 
