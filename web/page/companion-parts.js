@@ -2,9 +2,12 @@
 // a note, a table of named numbers.
 import {shownValue} from './number-format.js';
 
+export const passTitle = (index, stress) =>
+  `${index === 0 ? 'Primera pasada' : 'Segunda pasada'}: tensor de ${stress ? 'esfuerzos' : 'deformaciones'}`;
+
 export function passHeading(index, stress) {
   const heading = document.createElement('h3');
-  heading.textContent = `${index === 0 ? 'Primera pasada' : 'Segunda pasada'}: tensor de ${stress ? 'esfuerzos' : 'deformaciones'}`;
+  heading.textContent = passTitle(index, stress);
   return heading;
 }
 
