@@ -207,6 +207,13 @@ val largestShearValue(const LargestShear& largest) {
 
 val optionalValue(const std::optional<double>& value) { return value ? val(*value) : val::null(); }
 
+val twoValues(const char* first, double firstValue, const char* second, double secondValue) {
+  val shown = val::object();
+  shown.set(first, firstValue);
+  shown.set(second, secondValue);
+  return shown;
+}
+
 }  // namespace
 
 val passCompanionValue(const PassCompanion& pass) {
@@ -241,20 +248,10 @@ val factorSubstitutionValue(const FactorSubstitution& s) {
   shown.set("compression", optionalValue(s.strengths.compression));
   shown.set("cohesion", optionalValue(s.strengths.cohesion));
   shown.set("friction", optionalValue(s.strengths.frictionDegrees));
-  val cone = val::null();
-  if (s.cone) {
-    cone = val::object();
-    cone.set("alpha", s.cone->alpha);
-    cone.set("k", s.cone->k);
-  }
-  shown.set("cone", cone);
-  val line = val::null();
-  if (s.coulombLine) {
-    line = val::object();
-    line.set("tension", s.coulombLine->tension);
-    line.set("compression", s.coulombLine->compression);
-  }
-  shown.set("coulombLine", line);
+  shown.set("cone", s.cone ? twoValues("alpha", s.cone->alpha, "k", s.cone->k) : val::null());
+  shown.set("coulombLine", s.coulombLine ? twoValues("tension", s.coulombLine->tension,
+                                                     "compression", s.coulombLine->compression)
+                                         : val::null());
   return shown;
 }
 

@@ -1,7 +1,8 @@
 // The worked solution used as a student uses it: a problem typed with a
 // direction of its own, the steps for that plane read beside the report's
 // values, the whole solution copied as LaTeX and compiled by pdflatex, a
-// step copied as plain text, and a matrix whose brackets reach over its three
+// step copied as plain text, the safety factor with the strength typed put
+// in, and a matrix whose brackets reach over its three
 // rows in a browser without a math font.
 const {test} = require('node:test');
 const assert = require('node:assert');
@@ -102,6 +103,17 @@ test('the steps of a typed plane show the report\'s values, and the solution cop
   const plain = await page.evaluate(() => navigator.clipboard.readText());
   assert.ok(plain.startsWith('Plano 1\n'));
   assert.match(plain, new RegExp(`τn = √\\(\\|t\\|² − σn²\\) = .* = ${shown['τn']}`));
+
+  // The yield strength typed: von Mises' factor with it put in, the factor the criteria show.
+  await typeInto(page, '#fluencia', '250');
+  await page.waitForSelector('#pasos-factores');
+  const factor = Number(await textOf(page, '#factor-von-mises'));
+  await page.click('#pasos-factores button[data-forma="texto"]');
+  await page.waitForFunction(() => document.getElementById('texto-pasos').value.startsWith('Factores'));
+  const written = /n = Sy\/σvM = 250\/(\S+) = (\S+)/.exec(await page.evaluate(() => navigator.clipboard.readText()));
+  assert.ok(written, 'von Mises\' formula with the strength put in');
+  assert.strictEqual(Number(written[2]), factor);
+  assert.ok(Math.abs(250 / Number(written[1]) - factor) <= 1e-5 * factor);
   assert.deepStrictEqual(session.errors, []);
   await session.context.close();
 });
