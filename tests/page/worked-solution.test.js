@@ -10,6 +10,7 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const {violations} = require('./accessibility.js');
 const {openPage, useBrowser} = require('./browser.js');
 const {textOf, typeInto} = require('./page-reading.js');
 
@@ -114,6 +115,7 @@ test('the steps of a typed plane show the report\'s values, and the solution cop
   assert.ok(written, 'von Mises\' formula with the strength put in');
   assert.strictEqual(Number(written[2]), factor);
   assert.ok(Math.abs(250 / Number(written[1]) - factor) <= 1e-5 * factor);
+  assert.deepStrictEqual(await violations(page), [], 'the open solution and its buttons suit assistive technology');
   assert.deepStrictEqual(session.errors, []);
   await session.context.close();
 });

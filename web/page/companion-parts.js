@@ -25,8 +25,9 @@ export function numberTable(caption, headings, rows) {
   if (caption) table.createCaption().textContent = caption;
   if (headings) {
     const head = table.createTHead().insertRow();
+    // A heading with no words is a plain cell: a header must name its column.
     for (const heading of headings) {
-      const cell = document.createElement('th');
+      const cell = document.createElement(heading ? 'th' : 'td');
       cell.textContent = heading;
       head.append(cell);
     }

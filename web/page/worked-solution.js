@@ -206,16 +206,14 @@ const strength = (name) => named('S', name);
 const factorName = mi('n');
 const inverse = (...parts) => frac(mn(1), row(...parts));
 const maxOf = (...parts) => row(mi('max'), mo('('), ...parts.flatMap((part, k) => (k ? [mo(','), part] : [part])), mo(')'));
-const ratio = (top, bottom) => frac(top, bottom);
 const negatedRatio = (top, bottom) => row(mo('−'), frac(top, bottom));
 
 // Each criterion's formula: the symbols, then the numbers put in.
 function factorFormula(key, x) {
   const [s1, , s3] = x.stresses;
   const sigma = (k) => named('σ', k);
-  const tensionTerm = [ratio(sigma(1), strength('t')), ratio(mn(s1), mn(x.tension))];
+  const tensionTerm = [frac(sigma(1), strength('t')), frac(mn(s1), mn(x.tension))];
   const compressionTerm = [negatedRatio(sigma(3), strength('c')), negatedRatio(mt(s3), mn(x.compression))];
-  const both = (terms) => [row(...terms.map((t) => t[0])), row(...terms.map((t) => t[1]))];
   switch (key) {
     case 'von-mises':
       return [[frac(strength('y'), named('σ', 'vM')), frac(mn(x.yield), mn(x.vonMises))]];
@@ -244,11 +242,11 @@ function factorFormula(key, x) {
       const root3 = sqrt(mn(3));
       return [
         [mi('α'), frac(row(strength('c'), mo('−'), strength('t')), row(root3, mo('('), strength('c'), mo('+'),
-          strength('t'), mo(')'))), frac(row(mn(x.compression), mo('−'), mn(x.tension)), row(sqrt(mn(3)), mo('('),
+          strength('t'), mo(')'))), frac(row(mn(x.compression), mo('−'), mn(x.tension)), row(root3, mo('('),
           mn(x.compression), mo('+'), mn(x.tension), mo(')'))), mn(x.cone.alpha)],
-        [mi('k'), frac(row(mn(2), strength('c'), strength('t')), row(sqrt(mn(3)), mo('('), strength('c'), mo('+'),
+        [mi('k'), frac(row(mn(2), strength('c'), strength('t')), row(root3, mo('('), strength('c'), mo('+'),
           strength('t'), mo(')'))), frac(row(mn(2), mo('·'), mn(x.compression), mo('·'), mn(x.tension)),
-          row(sqrt(mn(3)), mo('('), mn(x.compression), mo('+'), mn(x.tension), mo(')'))), mn(x.cone.k)],
+          row(root3, mo('('), mn(x.compression), mo('+'), mn(x.tension), mo(')'))), mn(x.cone.k)],
         [frac(mi('k'), row(mi('α'), named('I', 1), mo('+'), sqrt(named('J', 2)))),
           frac(mn(x.cone.k), row(mn(x.cone.alpha), mo('·'), mt(x.firstInvariant), mo('+'), mn(x.rootJ2)))],
       ];
@@ -340,7 +338,8 @@ function solutionParts(companion) {
     parts.push({heading: passTitle(index, pass.stress), index, stress: pass.stress},
       invariantsStep(pass, s), rootsStep(pass, s), directionsStep(pass, s, companion.conventions.sense),
       checksStep(pass, s), ...planeSteps(pass, index, companion.directions), largestShearStep(pass, s));
-    if (companion.criteria?.pass === index + 1 && companion.criteria.substitution) {
+    // A problem of strains alone has no factor: the criteria's section says why.
+    if (pass.stress && companion.criteria?.pass === index + 1) {
       parts.push(factorsStep(companion.criteria));
     }
     if (index === 0 && companion.conversion) parts.push(hookeStep(companion.conversion, pass.tensor));
