@@ -12,10 +12,27 @@ companion::ReportedPrincipal reportedPrincipal(const PrincipalResult& principal)
   return reported;
 }
 
-PassCompanion passCompanionOf(const PassAnalysis& pass) {
+PlaneOfDirection planeOf(const DirectionEntry& entry, const companion::WorkedSolution& solution) {
+  PlaneOfDirection plane;
+  plane.frame = frameOf(entry);
+  if (plane.frame == DirectionFrame::Other) return plane;
+  numerics::Matrix3 tensor = solution.tensor;
+  if (plane.frame == DirectionFrame::Principal) {
+    tensor = {};
+    for (int k = 0; k < 3; ++k) tensor[k][k] = solution.roots.roots[k];
+  }
+  plane.steps = companion::planeStepsOf(tensor, entry.components);
+  return plane;
+}
+
+PassCompanion passCompanionOf(const PassAnalysis& pass, const ProblemData& problem) {
   const numerics::Matrix3 tensor = widenedTensor(pass.tensor);
-  return {companion::workedSolutionOf(tensor, reportedPrincipal(pass.principal)),
-          companion::decompositionOf(tensor, quantityOf(pass.kind))};
+  PassCompanion result{companion::workedSolutionOf(tensor, reportedPrincipal(pass.principal)),
+                       companion::decompositionOf(tensor, quantityOf(pass.kind))};
+  result.planeCount = pass.directionCount;
+  for (int k = 0; k < result.planeCount; ++k)
+    result.planes[k] = planeOf(problem.directions[k], result.solution);
+  return result;
 }
 
 }  // namespace
@@ -24,7 +41,7 @@ ProblemCompanion problemCompanionOf(const ProblemAnalysis& analysis, const Probl
   ProblemCompanion result;
   result.passCount = analysis.passCount;
   for (int p = 0; p < analysis.passCount; ++p)
-    result.passes[p] = passCompanionOf(analysis.passes[p]);
+    result.passes[p] = passCompanionOf(analysis.passes[p], problem);
   if (analysis.conversion) {
     const ElasticConstants& elastic = problem.elastic;
     result.conversion = companion::hookeSubstitutionOf(

@@ -2,8 +2,8 @@
 // other axes), as UTF-8: the notes chosen by its results and the statements
 // of its conventions. Letters outside ASCII are universal character names:
 // \u00E1 = á, \u00E9 = é, \u00ED = í, \u00F3 = ó, \u00FA = ú, \u00F1 = ñ,
-// \u03B8 = theta, \u03C3 = sigma, \u2032 = prime, \u2033 = double prime,
-// \u2013 = en dash, \u2212 = minus, \u2264 = less or equal, \u00B0 = degree.
+// \u03B8 = theta, \u03C3 = sigma, \u03C4 = tau, \u03B3 = gamma, \u2032 = prime,
+// \u2033 = double prime, \u2013 = en dash, \u2212 = minus, \u2264 = less or equal, \u00B0 = degree.
 #pragma once
 
 #include <string_view>
@@ -24,6 +24,17 @@ inline constexpr std::string_view clampedNote =
 std::string_view directionMethodNote(DirectionMethod method);
 
 // The conventions, stated once.
+inline constexpr std::string_view signConvention =
+    "Signos: los esfuerzos de tracci\u00F3n son positivos y los de compresi\u00F3n, negativos.";
+inline constexpr std::string_view shearMagnitude =
+    "\u03C4n es el m\u00F3dulo del esfuerzo cortante sobre el plano: no tiene signo "
+    "(en deformaciones, \u03B3n/2).";
+inline constexpr std::string_view tensorRows =
+    "La fila i del tensor es el vector de esfuerzo sobre la cara de normal i: la fila x es "
+    "(\u03C3x, \u03C4xy, \u03C4zx), y el tensor es sim\u00E9trico (\u03C4yx = \u03C4xy).";
+inline constexpr std::string_view strainNames =
+    "En el tensor de deformaciones, fuera de la diagonal est\u00E1n las mitades de las "
+    "deformaciones angulares: \u03B3xy/2, \u03B3yz/2, \u03B3zx/2.";
 inline constexpr std::string_view directionSense =
     "Sentido de cada direcci\u00F3n: el de la del informe (su producto escalar no es negativo).";
 inline constexpr std::string_view lodeConvention =

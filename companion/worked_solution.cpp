@@ -17,6 +17,7 @@ WorkedSolution workedSolutionOf(const numerics::Matrix3& tensor,
   for (int k = 0; k < 3; ++k) w.rootsMinusReported[k] = w.roots.roots[k] - reported.values[k];
   w.directions = principalDirectionsOf(w.tensor, w.roots.rootCase, axes, reported.directions);
   w.checks = solutionChecksOf(w.invariants, w.roots.roots, w.directions);
+  w.largestShear = largestShearOf(w.roots.roots, w.directions);
   return w;
 }
 

@@ -1,12 +1,14 @@
 // The worked solution of one pass in double precision, step by step, set
 // beside the report's single-precision principal values and directions:
 // invariants, characteristic equation and the steps of its trigonometric
-// solution, the directions by cross products, and the checks; the roots and
-// directions themselves are the eigen-solver's (numerics/).
+// solution, the directions by cross products, the checks and the planes of
+// largest shear; the roots and directions themselves are the eigen-solver's
+// (numerics/).
 #pragma once
 
 #include <array>
 
+#include "companion/largest_shear.hpp"
 #include "companion/principal_directions.hpp"
 #include "companion/solution_checks.hpp"
 #include "companion/trigonometric_roots.hpp"
@@ -29,6 +31,7 @@ struct WorkedSolution {
   std::array<double, 3> rootsMinusReported{};
   std::array<PrincipalDirection, 3> directions{};
   SolutionChecks checks;
+  LargestShear largestShear;
 };
 
 WorkedSolution workedSolutionOf(const numerics::Matrix3& tensor, const ReportedPrincipal& reported);

@@ -6,16 +6,17 @@
 
 namespace tensor3d::criteria {
 
-// The cone through the uniaxial tension and compression strengths:
-// alpha I1 + sqrt(J2) = k.
+DruckerPragerCone druckerPragerCone(double tension, double compression) {
+  const double root3Sum = std::sqrt(3.0) * (compression + tension);
+  return {(compression - tension) / root3Sum, 2.0 * compression * tension / root3Sum};
+}
+
 SafetyFactor druckerPragerFactor(const PrincipalStresses& stresses, double tension,
                                  double compression) {
-  const double root3Sum = std::sqrt(3.0) * (compression + tension);
-  const double alpha = (compression - tension) / root3Sum;
-  const double k = 2.0 * compression * tension / root3Sum;
+  const DruckerPragerCone cone = druckerPragerCone(tension, compression);
   const numerics::EquivalentValues equivalents = numerics::equivalentValues(stresses);
-  const double measure = alpha * equivalents.firstInvariant + equivalents.rootJ2;
-  return factorOfInverse(Criterion::druckerPrager, measure / k);
+  const double measure = cone.alpha * equivalents.firstInvariant + equivalents.rootJ2;
+  return factorOfInverse(Criterion::druckerPrager, measure / cone.k);
 }
 
 }  // namespace tensor3d::criteria

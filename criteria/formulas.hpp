@@ -30,8 +30,16 @@ SafetyFactor coulombMohrFactor(const PrincipalStresses& stresses, double tension
 SafetyFactor modifiedMohrFactor(const PrincipalStresses& stresses, double tension,
                                 double compression);
 
-// n = k / (alpha I1 + sqrt(J2)), alpha = (Sc - St) / (sqrt(3) (Sc + St)),
-// k = 2 Sc St / (sqrt(3) (Sc + St)).
+// The cone alpha I1 + sqrt(J2) = k through the uniaxial strengths:
+// alpha = (Sc - St) / (sqrt(3) (Sc + St)), k = 2 Sc St / (sqrt(3) (Sc + St)).
+struct DruckerPragerCone {
+  double alpha;
+  double k;
+};
+
+DruckerPragerCone druckerPragerCone(double tension, double compression);
+
+// n = k / (alpha I1 + sqrt(J2)).
 SafetyFactor druckerPragerFactor(const PrincipalStresses& stresses, double tension,
                                  double compression);
 

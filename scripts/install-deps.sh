@@ -36,7 +36,8 @@ set -euo pipefail
 # picture's own cases do and lint the sources that only that build compiles.
 # The packages carry the page, which emscripten, esbuild and zopfli build. The page's
 # tests build the page likewise, run the native programs, node with npm for the
-# pinned browser driver, and the browser. The file-system situations run a
+# pinned browser driver, and the browser; pdflatex compiles the worked
+# solution the page copies as LaTeX. The file-system situations run a
 # person without rights through setpriv (util-linux), natively and under node,
 # and inject failing reads with strace (natively and under the AArch64
 # emulator).
@@ -53,7 +54,7 @@ declare -A modes=(
   [fuzz]="cmake g++ make clang-14 libclang-rt-14-dev nodejs"
   [package]="cmake g++ make libgtest-dev g++-mingw-w64-x86-64 g++-aarch64-linux-gnu qemu-user wine file dpkg-dev lintian man-db cmark-gfm emscripten esbuild zopfli python3 python3-dev python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy"
   [web]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs python3 python3-numpy librsvg2-bin libxml2-utils clang-tidy util-linux strace"
-  [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium"
+  [page]="cmake g++ make libgtest-dev emscripten esbuild zopfli nodejs chromium texlive-latex-base"
   [python]="cmake g++ make python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev python3-numpy python3-pandas python3-pytest python3-dask python3-distributed"
 )
 

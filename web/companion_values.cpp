@@ -1,6 +1,7 @@
 #include "companion_values.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -181,6 +182,38 @@ numerics::Matrix3 matrixOf(const std::vector<double>& values) {
   return m;
 }
 
+val planeValue(const PlaneSteps& steps) {
+  val shown = val::object();
+  shown.set("defined", steps.defined);
+  shown.set("length", steps.length);
+  shown.set("normal", numbers(steps.normal));
+  shown.set("traction", numbers(steps.traction));
+  shown.set("tractionSquared", steps.tractionSquared);
+  shown.set("normalValue", steps.normalValue);
+  shown.set("shearValue", steps.shearValue);
+  return shown;
+}
+
+val largestShearValue(const LargestShear& largest) {
+  val shown = val::object();
+  val normals = val::array();
+  for (const numerics::Vector3& normal : largest.normals)
+    normals.call<void>("push", numbers(normal));
+  shown.set("normals", normals);
+  shown.set("shear", largest.shear);
+  shown.set("normal", largest.normal);
+  return shown;
+}
+
+val optionalValue(const std::optional<double>& value) { return value ? val(*value) : val::null(); }
+
+val twoValues(const char* first, double firstValue, const char* second, double secondValue) {
+  val shown = val::object();
+  shown.set(first, firstValue);
+  shown.set(second, secondValue);
+  return shown;
+}
+
 }  // namespace
 
 val passCompanionValue(const PassCompanion& pass) {
@@ -195,6 +228,30 @@ val passCompanionValue(const PassCompanion& pass) {
   shown.set("directions", directions);
   shown.set("checks", checksValue(w.checks));
   shown.set("decomposition", decompositionValue(pass.decomposition));
+  val planes = val::array();
+  for (int k = 0; k < pass.planeCount; ++k)
+    planes.call<void>("push", planeValue(pass.planes[k].steps));
+  shown.set("planes", planes);
+  shown.set("largestShear", largestShearValue(w.largestShear));
+  return shown;
+}
+
+val factorSubstitutionValue(const FactorSubstitution& s) {
+  val shown = val::object();
+  shown.set("stresses", numbers(s.stresses));
+  shown.set("vonMises", s.equivalents.vonMises);
+  shown.set("tresca", s.equivalents.tresca);
+  shown.set("firstInvariant", s.equivalents.firstInvariant);
+  shown.set("rootJ2", s.equivalents.rootJ2);
+  shown.set("yield", optionalValue(s.strengths.yield));
+  shown.set("tension", optionalValue(s.strengths.tension));
+  shown.set("compression", optionalValue(s.strengths.compression));
+  shown.set("cohesion", optionalValue(s.strengths.cohesion));
+  shown.set("friction", optionalValue(s.strengths.frictionDegrees));
+  shown.set("cone", s.cone ? twoValues("alpha", s.cone->alpha, "k", s.cone->k) : val::null());
+  shown.set("coulombLine", s.coulombLine ? twoValues("tension", s.coulombLine->tension,
+                                                     "compression", s.coulombLine->compression)
+                                         : val::null());
   return shown;
 }
 
@@ -219,6 +276,10 @@ val hookeValue(const HookeSubstitution& h) {
 
 val companionConventions() {
   val shown = val::object();
+  shown.set("signs", textValue(texts::signConvention));
+  shown.set("shear", textValue(texts::shearMagnitude));
+  shown.set("rows", textValue(texts::tensorRows));
+  shown.set("strainNames", textValue(texts::strainNames));
   shown.set("lode", textValue(texts::lodeConvention));
   shown.set("triaxiality", textValue(texts::triaxialityMeaning));
   shown.set("sense", textValue(texts::directionSense));

@@ -9,11 +9,16 @@
 
 #include <string>
 
+#include "analysis/factor_substitution.hpp"
 #include "analysis/problem_companion.hpp"
 
 namespace tensor3d::web {
 
 emscripten::val passCompanionValue(const PassCompanion& pass);
+
+// What the safety factors' formulas are written with; the factors are the
+// criteria's own values beside it.
+emscripten::val factorSubstitutionValue(const FactorSubstitution& substitution);
 
 emscripten::val hookeValue(const companion::HookeSubstitution& hooke);
 

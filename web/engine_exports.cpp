@@ -488,9 +488,11 @@ const char* groupKey(criteria::MaterialGroup group) {
 
 // The factors of the first pass the assessment measured, each with the text
 // the picture writes for it, so that page and picture agree; the groups of
-// materials in their order, each with what governs in it; and the smallest
-// factor of all, which the page's summary shows.
-val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& strengths) {
+// materials in their order, each with what governs in it; the smallest
+// factor of all, which the page's summary shows; and the numbers the worked
+// solution writes the factors' formulas with.
+val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& strengths,
+               const ProblemAnalysis& analysis) {
   int pass = 0;
   for (int number = assessment.passCount; number >= 1; --number) {
     if (assessment.passes[number - 1].criteria) pass = number;
@@ -498,8 +500,11 @@ val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& streng
   val factors = val::array();
   val groups = val::array();
   val smallest = val::null();
+  val substitution = val::null();
   if (pass != 0) {
     const PassCriteria& measured = *assessment.passes[pass - 1].criteria;
+    substitution = web::factorSubstitutionValue(
+        factorSubstitutionOf(analysis.passes[pass - 1], measured, strengths.accepted));
     if (measured.factors.governing) smallest = val(criterionKey(*measured.factors.governing));
     for (const criteria::SafetyFactor& factor : measured.factors.factors) {
       val shown = val::object();
@@ -527,6 +532,7 @@ val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& streng
   shown.set("factors", factors);
   shown.set("groups", groups);
   shown.set("governing", smallest);
+  shown.set("substitution", substitution);
   return shown;
 }
 
@@ -548,7 +554,7 @@ val analyseDataFile(const std::string& bytes, const std::string& name, const val
   result.set("problem", problemOf(run.problem, run.problemRead));
   result.set("analysis",
              run.problemRead && run.analysis.passCount == 0 ? val::null() : analysisOf(run));
-  result.set("criteria", criteriaOf(drawn.assessment, strengths));
+  result.set("criteria", criteriaOf(drawn.assessment, strengths, run.analysis));
   result.set("warnings", warningsOf(drawn.assessment));
   result.set("limits", limits());
   return result;

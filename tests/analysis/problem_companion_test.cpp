@@ -1,13 +1,16 @@
 // The companion of every bundled example, from the problem's one analysis:
 // each pass's roots agree with the report's principal values, its directions with the report's
-// cosines, and the conversion with the report's converted tensor.
+// cosines, the steps of each plane with the report's case, and the conversion with the report's
+// converted tensor.
 #include "analysis/problem_companion.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "analysis/problem_assessment.hpp"
 #include "tests/support/report_agreement.hpp"
 #include "tests/support/results_file.hpp"
 #include "textio/memory_streams.hpp"
@@ -43,6 +46,17 @@ TEST_P(BundledExample, AgreesWithTheReport) {
       for (const double d : w.directions[k].differenceFromReported) EXPECT_LT(std::fabs(d), 1e-6);
     }
     EXPECT_EQ(companion.passes[p].decomposition.quantity, quantityOf(pass.kind));
+    ASSERT_EQ(companion.passes[p].planeCount, pass.directionCount);
+    for (int c = 0; c < pass.directionCount; ++c) {
+      const std::optional<VectorAnalysis> shown = caseValues(pass.cases[c]);
+      const PlaneOfDirection& plane = companion.passes[p].planes[c];
+      ASSERT_EQ(plane.steps.defined, shown.has_value()) << "pass " << p << ", case " << c;
+      if (!shown) continue;
+      EXPECT_TRUE(testing::agreesWithReport(strain, plane.steps.normalValue, shown->normal, scale))
+          << "pass " << p << ", case " << c << ": " << plane.steps.normalValue;
+      EXPECT_TRUE(testing::agreesWithReport(strain, plane.steps.shearValue, shown->shear, scale))
+          << "pass " << p << ", case " << c << ": " << plane.steps.shearValue;
+    }
   }
   EXPECT_EQ(companion.conversion.has_value(), convertsByHooke(problem.kind));
   if (companion.conversion) {

@@ -154,6 +154,30 @@ test('each pass carries its companion, set beside the same analysis', (engine) =
   assert.equal(first.companion.roots.case, 'no-finito');
 });
 
+test('the worked solution\'s planes beside the report\'s cases, and its factors\' numbers', (engine) => {
+  const result = engine.analyse(bytesOf(stress), 'datos.txt', {yield: '250', tension: '300', compression: '600'});
+  for (const pass of result.analysis.passes) {
+    const {planes, largestShear} = pass.companion;
+    const scale = Math.abs(pass.principal[0]) + Math.abs(pass.principal[2]);
+    const near = (value, reported) => Math.abs(value - reported) <= 1e-6 * scale;
+    assert.equal(planes.length, 3);
+    [pass.cases[0].general, pass.cases[1].principal].forEach((shown, k) => {
+      assert.ok(near(planes[k].normalValue, shown.normal), `plane ${k + 1}: ${planes[k].normalValue}`);
+      assert.ok(near(planes[k].shearValue, shown.shear), `plane ${k + 1}: ${planes[k].shearValue}`);
+    });
+    // P 0,5 1 0: the components 0, 5 and 1 over their length, sqrt(26).
+    planes[1].normal.forEach((c, i) => assert.ok(Math.abs(c - [0, 5, 1][i] / Math.sqrt(26)) < 1e-15));
+    assert.equal(planes[2].defined, false, 'a frame neither G nor P');
+    assert.ok(near(largestShear.shear, pass.extremeShear));
+  }
+  const {substitution, factors} = result.criteria;
+  const vonMises = factors.find((factor) => factor.criterion === 'von-mises').value;
+  assert.equal(substitution.yield, 250);
+  assert.equal(substitution.cohesion, null);
+  assert.ok(Math.abs(250 / substitution.vonMises - vonMises) <= 1e-12 * vonMises);
+  assert.ok(substitution.cone.k > 0 && substitution.coulombLine === null);
+});
+
 test('a tensor in other axes: angles, principal axes, typed cosines', (engine) => {
   const [pass] = engine.analyse(bytesOf(stress), 'datos.txt').analysis.passes;
   const {tensor} = pass.companion;

@@ -2,9 +2,12 @@
 // a note, a table of named numbers.
 import {shownValue} from './number-format.js';
 
+export const passTitle = (index, stress) =>
+  `${index === 0 ? 'Primera pasada' : 'Segunda pasada'}: tensor de ${stress ? 'esfuerzos' : 'deformaciones'}`;
+
 export function passHeading(index, stress) {
   const heading = document.createElement('h3');
-  heading.textContent = `${index === 0 ? 'Primera pasada' : 'Segunda pasada'}: tensor de ${stress ? 'esfuerzos' : 'deformaciones'}`;
+  heading.textContent = passTitle(index, stress);
   return heading;
 }
 
@@ -22,8 +25,9 @@ export function numberTable(caption, headings, rows) {
   if (caption) table.createCaption().textContent = caption;
   if (headings) {
     const head = table.createTHead().insertRow();
+    // A heading with no words is a plain cell: a header must name its column.
     for (const heading of headings) {
-      const cell = document.createElement('th');
+      const cell = document.createElement(heading ? 'th' : 'td');
       cell.textContent = heading;
       head.append(cell);
     }

@@ -1,9 +1,59 @@
-// MathML Core elements for the worked solution, which every current browser
-// renders without a library. Numbers are written by the page's formatter;
-// a negative one in parentheses where it follows an operator.
+// The companion's formulas, made once as plain nodes that this module draws
+// as MathML Core (which every current browser renders without a library) and
+// formula-text.js writes as LaTeX and as plain text. Numbers are written by
+// the page's formatter when the node is made, so that every form shows the
+// same digits; a negative one in parentheses where it follows an operator.
 import {shownValue} from './number-format.js';
 
 const namespace = 'http://www.w3.org/1998/Math/MathML';
+
+const leaf = (kind) => (text) => ({kind, text});
+const branch = (kind) => (...children) => ({kind, children});
+
+export const mi = leaf('mi');
+export const mo = leaf('mo');
+export const mtext = leaf('mtext');
+export const row = branch('mrow');
+export const sub = branch('msub');
+export const sup = branch('msup');
+export const frac = branch('mfrac');
+export const sqrt = branch('msqrt');
+
+// A number, with its sign.
+export function mn(value) {
+  const text = shownValue(value);
+  const number = {kind: 'mn', text: text.replace(/^-/, '')};
+  return text.startsWith('-') ? {kind: 'mrow', signed: true, children: [mo('−'), number]} : number;
+}
+
+// A number written after an operator: in parentheses when negative.
+export function mt(value) {
+  const number = mn(value);
+  return number.signed ? row(mo('('), number, mo(')')) : number;
+}
+
+// A symbol with a subscript: sub-name such as σ₁ or I₂; a subscript of
+// letters, such as the axes of τxy, in italics.
+export function named(base, index) {
+  const name = typeof index === 'number' ? {kind: 'mn', text: String(index)} :
+    {kind: 'mrow', tight: true, children: [...index].map(mi)};
+  return sub(mi(base), name);
+}
+
+// Terms joined by operators: terms(a, '+', b, '−', c).
+export function terms(...parts) {
+  return row(...parts.map((part) => (typeof part === 'string' ? mo(part) : part)));
+}
+
+// A matrix in brackets, and a vector as a column in parentheses. The
+// brackets are drawn by the style sheet around the table, so that they
+// stretch to its rows whatever fonts the system has.
+export function matrix(rows, brackets = 'corchetes') {
+  return {kind: 'matrix', brackets, rows: rows.map((values) => values.map((value) =>
+    (typeof value === 'number' ? mn(value) : value)))};
+}
+
+export const vector = (values) => matrix(values.map((value) => [value]), 'parentesis');
 
 function element(name, children) {
   const node = document.createElementNS(namespace, name);
@@ -11,56 +61,22 @@ function element(name, children) {
   return node;
 }
 
-export const mi = (name) => element('mi', [name]);
-export const mo = (symbol) => element('mo', [symbol]);
-export const mtext = (text) => element('mtext', [text]);
-export const row = (...children) => element('mrow', children);
-export const sub = (base, index) => element('msub', [base, index]);
-export const sup = (base, power) => element('msup', [base, power]);
-export const frac = (top, bottom) => element('mfrac', [top, bottom]);
-export const sqrt = (...children) => element('msqrt', children);
-
-// A number, with its sign.
-export function mn(value) {
-  const text = shownValue(value);
-  const number = element('mn', [text.replace(/^-/, '')]);
-  return text.startsWith('-') ? row(mo('−'), number) : number;
+function drawn(node) {
+  if (node.kind === 'matrix') {
+    const table = element('mtable', node.rows.map((values) => element('mtr',
+      values.map((value) => element('mtd', [drawn(value)])))));
+    table.setAttribute('class', node.brackets);
+    return table;
+  }
+  if ('text' in node) return element(node.kind, [node.text]);
+  return element(node.kind, node.children.map(drawn));
 }
 
-// A number written after an operator: in parentheses when negative.
-export function mt(value) {
-  const number = mn(value);
-  return shownValue(value).startsWith('-') ? row(mo('('), number, mo(')')) : number;
-}
-
-// A fence that stretches to the height of what it encloses.
-function fence(symbol) {
-  const node = mo(symbol);
-  node.setAttribute('stretchy', 'true');
-  node.setAttribute('fence', 'true');
-  return node;
-}
-
-// A symbol with a subscript: sub-name such as σ₁ or t₁₂.
-export const named = (base, index) => sub(mi(base), element('mn', [String(index)]));
-
-// Terms joined by operators: terms(a, '+', b, '−', c).
-export function terms(...parts) {
-  return row(...parts.map((part) => (typeof part === 'string' ? mo(part) : part)));
-}
-
-// A vector as a column in parentheses, and a matrix in brackets.
-export function matrix(rows, open = '[', close = ']') {
-  const table = element('mtable', rows.map((values) => element('mtr',
-    values.map((value) => element('mtd', [typeof value === 'number' ? mn(value) : value])))));
-  return row(fence(open), table, fence(close));
-}
-
-export const vector = (values) => matrix(values.map((value) => [value]), '(', ')');
-
-// A displayed equation.
-export function math(...children) {
-  const node = element('math', [row(...children)]);
+// A displayed formula, drawn.
+export function mathElement(formula) {
+  const node = element('math', [drawn(formula)]);
   node.setAttribute('display', 'block');
   return node;
 }
+
+export const math = (...children) => mathElement(row(...children));
