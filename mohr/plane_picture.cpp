@@ -38,7 +38,7 @@ std::string_view styleSheet() {
          ".halo{paint-order:stroke;stroke:#fff;stroke-width:3px;stroke-linejoin:round}\n"
          ".background{fill:#fff}\n"
          ".axis{fill:none;stroke:#333;stroke-width:1.2}\n"
-         ".mohr-circle{fill:none;stroke:#1f5a96;stroke-width:1.8}\n"
+         ".plane-mohr-circle{fill:none;stroke:#1f5a96;stroke-width:1.8}\n"
          ".diameter,.turned-axis{fill:none;stroke:#777;stroke-width:1;stroke-dasharray:4 3}\n"
          ".angle-arc{fill:none;stroke:#b03a2e;stroke-width:1.2}\n"
          ".face-point{fill:#e67e22;stroke:#7a3e06;stroke-width:0.8}\n"
@@ -98,12 +98,12 @@ class CircleMapping {
   explicit CircleMapping(const PlaneView& view)
       : low_(std::min(0.0, view.smaller)), mid_((circleTop + circleBottom) / 2) {
     const double across = std::max(view.larger, 0.0) - low_;
-    const double room = circleRight - circleLeft - 40;
+    const double room = circleRight - circleLeft - 100;
     const double byWidth = across > 0 ? room / across : 1;
     const double byHeight =
         view.radius > 0 ? (circleBottom - circleTop - 40) / (2 * view.radius) : byWidth;
     scale_ = std::min(byWidth, byHeight);
-    left_ = circleLeft + 20 + (room - across * scale_) / 2;
+    left_ = circleLeft + 40 + (room - across * scale_) / 2;
   }
   [[nodiscard]] Point at(double normal, double shear) const {
     return {left_ + (normal - low_) * scale_, mid_ + shear * scale_};
@@ -126,7 +126,7 @@ void drawCircle(std::string& out, const PlaneView& view, const PlaneFaces& turne
   const double radius = map.length(view.radius);
   if (radius > 0) {
     Element(out, "circle")
-        .attribute("class", "mohr-circle")
+        .attribute("class", "plane-mohr-circle")
         .attribute("cx", centre.x)
         .attribute("cy", centre.y)
         .attribute("r", radius)
@@ -135,13 +135,14 @@ void drawCircle(std::string& out, const PlaneView& view, const PlaneFaces& turne
   const Point x = map.at(view.axes.normalX, view.axes.shear);
   const Point y = map.at(view.axes.normalY, -view.axes.shear);
   line(out, "diameter", x, y);
-  dot(out, "principal-mark", centre, 3);
+  dot(out, "principal-mark circle-centre", centre, 3);
   label(out, {centre.x + 4, centre.y + 15}, "halo", texts::centreName);
   for (const auto& [point, value] : {std::pair{map.at(view.larger, 0), view.larger},
                                      std::pair{map.at(view.smaller, 0), view.smaller}}) {
     dot(out, "principal-mark", point, 3.5);
-    // Below the axis, outside the circle.
+    // Below the axis, outside the circle; one label for a point circle.
     const bool larger = value == view.larger;
+    if (!larger && radius == 0) continue;
     label(out, {point.x + (larger ? 4 : -4), point.y + 17}, larger ? "halo" : "end halo",
           named(larger ? s.larger : s.smaller, planeValueText(view, value)));
   }
@@ -171,10 +172,10 @@ void drawCircle(std::string& out, const PlaneView& view, const PlaneFaces& turne
           std::string(texts::twiceThetaP) + angleText(twice) + std::string(texts::degree));
   }
   const Point turnedPoint = map.at(turned.normalX, turned.shear);
-  dot(out, "face-point", turnedPoint, 3.5);
+  dot(out, "face-point turned-face", turnedPoint, 3.5);
   label(out, {turnedPoint.x + 7, turnedPoint.y + 14}, "halo", texts::turnedFace);
-  dot(out, "face-point", x, 4.5);
-  dot(out, "face-point", y, 4.5);
+  dot(out, "face-point face-x", x, 4.5);
+  dot(out, "face-point face-y", y, 4.5);
   label(out, {x.x + 8, x.y - 6}, "halo", texts::faceX);
   label(out, {y.x + 8, y.y - 6}, "halo", texts::faceY);
 }
