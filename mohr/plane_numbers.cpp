@@ -33,4 +33,10 @@ std::string angleText(double degrees) {
   return text;
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
 }  // namespace tensor3d::mohr

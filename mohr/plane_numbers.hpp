@@ -3,7 +3,9 @@
 // circle's size written 0; angles in degrees with two decimals.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "analysis/plane_view.hpp"
 
@@ -16,5 +18,9 @@ std::string planeValueText(const PlaneView& view, double value);
 std::string substitutedText(const PlaneView& view, double value);
 
 std::string angleText(double degrees);
+
+// The parts one after the other: one call where a chain of + would inline
+// a string's growth at every step.
+std::string joined(std::initializer_list<std::string_view> parts);
 
 }  // namespace tensor3d::mohr

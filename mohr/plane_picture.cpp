@@ -88,7 +88,7 @@ void arrow(std::string& out, std::string_view cssClass, Point from, Point to) {
 }
 
 std::string named(std::string_view name, std::string_view value) {
-  return std::string(name) + " = " + std::string(value);
+  return joined({name, " = ", value});
 }
 
 // The circle: the normal value to the right, the shear downward, the
@@ -121,7 +121,7 @@ void drawCircle(std::string& out, const PlaneView& view, const PlaneFaces& turne
   line(out, "axis", {circleLeft, origin.y}, {circleRight, origin.y});
   line(out, "axis", {origin.x, circleTop}, {origin.x, circleBottom});
   label(out, {circleRight - 4, origin.y - 6}, "", s.normalAxis);
-  label(out, {origin.x + 6, circleBottom - 4}, "", std::string(s.shearAxis) + " (+ hacia abajo)");
+  label(out, {origin.x + 6, circleBottom - 4}, "", joined({s.shearAxis, " (+ hacia abajo)"}));
   const Point centre = map.at(view.centre, 0);
   const double radius = map.length(view.radius);
   if (radius > 0) {
@@ -168,8 +168,7 @@ void drawCircle(std::string& out, const PlaneView& view, const PlaneFaces& turne
     Element(out, "path").attribute("class", "angle-arc").attribute("d", d).end();
     const double middle = twice / 2 * radians;
     label(out, {centre.x + (r + 22) * std::cos(middle), centre.y + (r + 18) * std::sin(middle)},
-          "mid halo",
-          std::string(texts::twiceThetaP) + angleText(twice) + std::string(texts::degree));
+          "mid halo", joined({texts::twiceThetaP, angleText(twice), texts::degree}));
   }
   const Point turnedPoint = map.at(turned.normalX, turned.shear);
   dot(out, "face-point turned-face", turnedPoint, 3.5);
@@ -186,21 +185,20 @@ void drawValues(std::string& out, const PlaneView& view, const texts::PlaneSymbo
     label(out, {valuesLeft, top}, "", text);
     top += 22;
   };
-  row(std::string(texts::faceX) + " = (" + planeValueText(view, view.axes.normalX) + ", " +
-      planeValueText(view, view.axes.shear) + ")");
-  row(std::string(texts::faceY) + " = (" + planeValueText(view, view.axes.normalY) + ", " +
-      planeValueText(view, -view.axes.shear) + ")");
-  row(std::string(texts::centreName) + " = " + planeValueText(view, view.centre));
-  row(std::string(texts::radiusName) + planeValueText(view, view.radius));
+  row(joined({texts::faceX, " = (", planeValueText(view, view.axes.normalX), ", ",
+              planeValueText(view, view.axes.shear), ")"}));
+  row(joined({texts::faceY, " = (", planeValueText(view, view.axes.normalY), ", ",
+              planeValueText(view, -view.axes.shear), ")"}));
+  row(named(texts::centreName, planeValueText(view, view.centre)));
+  row(joined({texts::radiusName, planeValueText(view, view.radius)}));
   row(named(s.larger, planeValueText(view, view.larger)));
   row(named(s.smaller, planeValueText(view, view.smaller)));
   if (view.angles) {
-    row(std::string(texts::thetaP) + angleText(view.angles->principal) +
-        std::string(texts::degree));
-    row(std::string(texts::thetaS) + angleText(view.angles->shear) + std::string(texts::degree));
+    row(joined({texts::thetaP, angleText(view.angles->principal), texts::degree}));
+    row(joined({texts::thetaS, angleText(view.angles->shear), texts::degree}));
   } else {
-    row(std::string(texts::thetaP) + std::string(texts::undefinedAngle));
-    row(std::string(texts::thetaS) + std::string(texts::undefinedAngle));
+    row(joined({texts::thetaP, texts::undefinedAngle}));
+    row(joined({texts::thetaS, texts::undefinedAngle}));
   }
 }
 
@@ -299,16 +297,14 @@ std::string planePicture(const PlaneView& view, double thetaDegrees) {
   Element(out, "g").attribute("class", "plane-elements").open();
   drawElement(out, view, 0, 0, std::string(texts::thetaZero), s);
   if (view.angles) {
-    drawElement(
-        out, view, cellWidth, view.angles->principal,
-        std::string(texts::thetaP) + angleText(view.angles->principal) + std::string(texts::degree),
-        s);
+    drawElement(out, view, cellWidth, view.angles->principal,
+                joined({texts::thetaP, angleText(view.angles->principal), texts::degree}), s);
   } else {
     label(out, {cellWidth * 1.5, cellTop + 115}, "mid note",
-          std::string(texts::thetaP) + std::string(texts::undefinedAngle));
+          joined({texts::thetaP, texts::undefinedAngle}));
   }
   drawElement(out, view, 2 * cellWidth, thetaDegrees,
-              std::string(texts::theta) + angleText(thetaDegrees) + std::string(texts::degree), s);
+              joined({texts::theta, angleText(thetaDegrees), texts::degree}), s);
   closeElement(out, "g");
   closeElement(out, "svg");
   return out;
