@@ -2,9 +2,10 @@
 // through the plane-stress shortcut shows θp and θs; typing θ turns the
 // element and its faces change; the picture is the one tensor3d-mohr
 // --plano draws for the same data file; a tensor that is not plane hides
-// the view.
+// the view; axe-core finds nothing wrong with it.
 const {test} = require('node:test');
 const assert = require('node:assert');
+const {violations} = require('./accessibility.js');
 const {openPage, useBrowser} = require('./browser.js');
 const {runNative} = require('./native-programs.js');
 const {showsPicture, textOf, typeInto} = require('./page-reading.js');
@@ -35,6 +36,8 @@ test('a plane problem typed in the form shows its angles, and θ typed turns the
   assert.ok(steps.some((step) => step.includes('(50 + (-10))/2 = 20')), steps.join('\n'));
   assert.ok(steps.some((step) => step.includes('θp = 26.57°')), steps.join('\n'));
   assert.ok(steps.some((step) => step.startsWith('Elemento girado θ = 90.00°')), steps.join('\n'));
+
+  assert.deepStrictEqual(await violations(page), [], 'axe-core finds nothing wrong with the view shown');
 
   const dataFile = Buffer.from(await textOf(page, '#datos'), 'latin1');
   const native = runNative(dataFile, 'datos.txt', ['--plano', '--angulo', '90']);
