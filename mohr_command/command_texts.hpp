@@ -13,6 +13,7 @@ inline constexpr std::string_view messagePrefix = "tensor3d-mohr: ";
 
 inline constexpr std::string_view usage =
     "Uso: tensor3d-mohr [-o DIAGRAMA.svg] [RESISTENCIAS] DATOS...\n"
+    "     tensor3d-mohr --plano [--angulo GRADOS] [-o DIAGRAMA.svg] DATOS...\n"
     "     tensor3d-mohr\n"
     "\n"
     "Dibuja el diagrama de Mohr del problema de cada archivo de datos de\n"
@@ -33,6 +34,11 @@ inline constexpr std::string_view usage =
     "  --compresion SC  resistencia a compresion, positiva\n"
     "  --cohesion C     cohesion; con --friccion, Mohr-Coulomb\n"
     "  --friccion PHI   angulo de friccion interna en grados, de 0 a menos de 90\n"
+    "  --plano          la vista plana de un tensor de fila y columna z nulas\n"
+    "                   (esfuerzo o deformacion plana): el circulo del plano\n"
+    "                   con las caras X e Y, 2 theta p, y el elemento girado\n"
+    "                   0, theta p y el angulo de --angulo\n"
+    "  --angulo GRADOS  con --plano, el giro antihorario del tercer elemento\n"
     "  -h, --help       esta ayuda\n"
     "  --version        escribe \"";
 
@@ -79,6 +85,13 @@ inline constexpr std::string_view otherNameOption =
     "; escriba en otra carpeta o nombre el diagrama con -o DIAGRAMA.svg";
 inline constexpr std::string_view otherNameAnswer =
     "; responda otro nombre o carpeta para el diagrama";
+
+// The plane view: its angle, and a tensor it cannot show.
+inline constexpr std::string_view missingAngle = "falta el angulo en grados tras --angulo";
+inline constexpr std::string_view badAngle = "--angulo: no es un angulo en grados: ";
+inline constexpr std::string_view angleWithoutPlane = "--angulo va con --plano";
+inline constexpr std::string_view notPlane =
+    ": el tensor no es plano; --plano pide la fila y la columna z en cero";
 
 // An option that asks for failure criteria without its value: "falta el
 // valor tras --fluencia" (what is wrong with a value: strength_input/).

@@ -42,6 +42,10 @@ DataFilePicture pictureOfRead(const ProblemData& problem, const ProblemRead& rea
     line += consoleAscii(message);
     result.console.push_back(std::move(line));
   }
+  if (analysis.passCount > 0) {
+    const PassAnalysis& given = analysis.passes[0];
+    result.plane = planeViewOf(widenedTensor(given.tensor), quantityOf(given.kind));
+  }
   if (!result.problem.picture.panels.empty()) result.svg = svgPicture(result.problem.picture);
   return result;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/plane_view.hpp"
 #include "analysis/problem_analysis.hpp"
 #include "analysis/problem_assessment.hpp"
 #include "criteria/strengths.hpp"
@@ -34,6 +35,8 @@ struct DataFilePicture {
   // The table of the safety factors, one line each, in plain ASCII; empty
   // without strengths.
   std::vector<std::string> factorTable;
+  // The plane view of the tensor as read; none when it is not plane.
+  std::optional<PlaneView> plane;
   // The failure of a read of the data file, for tensor3d's own diagnostic;
   // nothing when the data were read.
   std::optional<IoFailure> readFailure;

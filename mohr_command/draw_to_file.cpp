@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "mohr/plane_picture.hpp"
 #include "mohr_command/command_texts.hpp"
 #include "mohr_command/console_lines.hpp"
 #include "mohr_command/data_file_picture.hpp"
@@ -29,35 +30,43 @@ std::string_view why(PictureFileFailure failure) {
 
 }  // namespace
 
-bool drawToFile(const std::string& dataName, const std::string& pictureName,
-                std::string_view otherNameHint, const criteria::Strengths& strengths) {
+Drawn drawToFile(const std::string& dataName, const std::string& pictureName,
+                 std::string_view otherNameHint, const criteria::Strengths& strengths,
+                 const std::optional<PlaneRequest>& plane) {
   const auto notWritten = [&](PictureFileFailure failure) {
     sayLine(std::string(texts::messagePrefix) + std::string(texts::pictureNotWritten) +
             pictureName + std::string(why(failure)) + std::string(otherNameHint));
-    return false;
+    return Drawn::NotWritten;
   };
   const std::string dataPath = platform::fullPath(dataName);
   const platform::OpenResult opened = platform::openForReading(dataName);
   // A data file that cannot be opened or read gives tensor3d's own diagnostic.
   if (const std::optional<IoFailure> failure = openFailure(opened, unit::dataFile, dataPath)) {
     (void)platform::writeAll(platform::standardError(), diagnosticLine(*failure));
-    return false;
+    return Drawn::NotWritten;
   }
   OpenFile dataFile(opened);
   if (platform::namesOpenFile(dataFile.handle(), pictureName)) {
     sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::pictureIsDataFile));
-    return false;
+    return Drawn::NotWritten;
   }
   PictureFile picture(pictureName);
   if (picture.failure() != PictureFileFailure::None) return notWritten(picture.failure());
   HandleByteSource bytes(dataFile.handle());
-  const DataFilePicture drawn = dataFilePicture(bytes, dataName, dataPath, strengths);
+  DataFilePicture drawn = dataFilePicture(bytes, dataName, dataPath, strengths);
   if (drawn.readFailure) {
     (void)platform::writeAll(platform::standardError(), diagnosticLine(*drawn.readFailure));
-    return false;
+    return Drawn::NotWritten;
   }
   for (const std::string& line : drawn.console) sayLine(line);
-  if (drawn.svg.empty()) return false;
+  if (plane) {
+    if (!drawn.plane) {
+      sayLine(std::string(texts::messagePrefix) + dataName + std::string(texts::notPlane));
+      return Drawn::NotPlane;
+    }
+    drawn.svg = planePicture(*drawn.plane, plane->theta);
+  }
+  if (drawn.svg.empty()) return Drawn::NotWritten;
   // A picture sent through a pipe (-o /dev/stdout) is all that the pipe gets.
   const bool through = picture.writesThrough();
   const PictureFileFailure failure = picture.commit(drawn.svg);
@@ -66,7 +75,7 @@ bool drawToFile(const std::string& dataName, const std::string& pictureName,
   const auto show = through ? sayLine : showLine;
   show(std::string(texts::pictureWritten) + pictureName);
   for (const std::string& line : drawn.factorTable) show(line);
-  return true;
+  return Drawn::Written;
 }
 
 }  // namespace tensor3d::mohr

@@ -2,6 +2,7 @@
 // about it on the console.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,23 @@
 
 namespace tensor3d::mohr {
 
-// False when no picture was written. `otherNameHint` tells how to name
-// another picture should this one not be writable; `strengths` ask for the
-// failure criteria.
-bool drawToFile(const std::string& dataName, const std::string& pictureName,
-                std::string_view otherNameHint, const criteria::Strengths& strengths = {});
+enum class Drawn {
+  Written,
+  NotWritten,
+  NotPlane,  // the plane view was asked of a tensor that is not plane
+};
+
+// The plane view instead of the circles, with the element turned by `theta`
+// degrees beside those at 0 and theta_p.
+struct PlaneRequest {
+  double theta = 0;
+};
+
+// `otherNameHint` tells how to name another picture should this one not be
+// writable; `strengths` ask for the failure criteria; `plane` for the plane
+// view.
+Drawn drawToFile(const std::string& dataName, const std::string& pictureName,
+                 std::string_view otherNameHint, const criteria::Strengths& strengths = {},
+                 const std::optional<PlaneRequest>& plane = std::nullopt);
 
 }  // namespace tensor3d::mohr

@@ -1,7 +1,9 @@
 #include "mohr_command/mohr_command.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "textio/console_dialogue.hpp"
 #include "textio/console_texts.hpp"
 #include "textio/io_failure.hpp"
+#include "textio/number_text.hpp"
 
 namespace tensor3d::mohr {
 namespace {
@@ -63,7 +66,8 @@ int runDialogue() {
     }
   }
   return drawToFile(std::get<std::string>(dataName),
-                    typedPictureName(std::get<std::string>(pictureName)), texts::otherNameAnswer)
+                    typedPictureName(std::get<std::string>(pictureName)),
+                    texts::otherNameAnswer) == Drawn::Written
              ? allPicturesWritten
              : somePictureNotWritten;
 }
@@ -86,6 +90,17 @@ std::optional<std::string> samePictureProblem(const std::vector<std::string>& da
   return std::nullopt;
 }
 
+// The angle of --angulo: a finite number of degrees, read whole.
+std::optional<double> angleOf(std::string_view text) {
+  double degrees = 0;
+  const auto [end, error] = readReal(text.data(), text.data() + text.size(), degrees);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+      !std::isfinite(degrees)) {
+    return std::nullopt;
+  }
+  return degrees;
+}
+
 }  // namespace
 
 int runMohrCommand(std::span<const std::string_view> arguments, std::string_view version) {
@@ -96,6 +111,8 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
   std::optional<std::string> pictureName;
   std::vector<std::string> dataNames;
   criteria::Strengths strengths;
+  bool planeAsked = false;
+  std::optional<double> angle;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -108,6 +125,12 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
     } else if (options && argument == "-o") {
       if (++i == arguments.size()) return misused(texts::missingPictureName, version);
       pictureName = std::string(arguments[i]);
+    } else if (options && argument == "--plano") {
+      planeAsked = true;
+    } else if (options && argument == "--angulo") {
+      if (++i == arguments.size()) return misused(texts::missingAngle, version);
+      angle = angleOf(arguments[i]);
+      if (!angle) return misused(std::string(texts::badAngle) + std::string(arguments[i]), version);
     } else if (options && strength_input::isStrengthOption(argument)) {
       if (++i == arguments.size()) {
         return misused(std::string(texts::missingStrength) + std::string(argument), version);
@@ -123,6 +146,9 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
     }
   }
   if (dataNames.empty()) return misused(texts::noDataFiles, version);
+  if (angle && !planeAsked) return misused(texts::angleWithoutPlane, version);
+  std::optional<PlaneRequest> plane;
+  if (planeAsked) plane = PlaneRequest{angle.value_or(0.0)};
   if (const auto problem = strength_input::strengthsProblem(strengths))
     return misused(*problem, version);
   if (pictureName && dataNames.size() != 1) return misused(texts::oneDataFileWithName, version);
@@ -131,10 +157,12 @@ int runMohrCommand(std::span<const std::string_view> arguments, std::string_view
   }
   int status = allPicturesWritten;
   for (const std::string& dataName : dataNames) {
-    if (!drawToFile(dataName, pictureName.value_or(pictureNameFor(dataName)),
-                    texts::otherNameOption, strengths)) {
-      status = somePictureNotWritten;
-    }
+    const Drawn drawn = drawToFile(dataName, pictureName.value_or(pictureNameFor(dataName)),
+                                   texts::otherNameOption, strengths, plane);
+    // A tensor the plane view cannot show is a misused option: its status
+    // stands above a picture that could not be written.
+    if (drawn == Drawn::NotPlane) status = commandLineMisused;
+    if (drawn == Drawn::NotWritten && status == allPicturesWritten) status = somePictureNotWritten;
   }
   return status;
 }

@@ -11,6 +11,7 @@
 #include "numerics/symmetric_eigen3.hpp"
 
 #include "numerics/depressed_cubic.hpp"
+#include "numerics/plane_principal.hpp"
 #include "numerics/scaling.hpp"
 
 #include <algorithm>
@@ -129,24 +130,13 @@ std::optional<PrincipalAxes> decoupledAxes(const SymmetricTensor& t) {
   const std::size_t first = apart == 0 ? 1 : 0;
   const std::size_t second = apart == 2 ? 1 : 2;
   const double shear = apart == 2 ? t.xy : apart == 1 ? t.xz : t.yz;
-  const double p = diagonal[first], q = diagonal[second];
+  const PlanePrincipal plane = planePrincipal(diagonal[first], diagonal[second], shear);
   const Direction& u = axes[first];
   const Direction& v = axes[second];
-  const double half = p / 2 - q / 2;
-  const double size = std::max(std::fabs(half), std::fabs(shear));
-  const double h = half / size, m = shear / size;
-  const double r = std::sqrt(h * h + m * m);
-  const double centre = p / 2 + q / 2;
-  const double larger = centre + r * size;
-  const double smaller = centre - r * size;
-  double cu = h >= 0 ? h + r : m;
-  double cv = h >= 0 ? m : r - h;
-  const double length = 1 / std::sqrt(cu * cu + cv * cv);
-  cu *= length;
-  cv *= length;
+  const double cu = plane.along, cv = plane.across;
   const Direction upper{cu * u[0] + cv * v[0], cu * u[1] + cv * v[1], cu * u[2] + cv * v[2]};
   const Direction lower{cv * u[0] - cu * v[0], cv * u[1] - cu * v[1], cv * u[2] - cu * v[2]};
-  return ordered({diagonal[apart], larger, smaller}, {&axes[apart], &upper, &lower});
+  return ordered({diagonal[apart], plane.larger, plane.smaller}, {&axes[apart], &upper, &lower});
 }
 
 // Below this discriminant of the other two roots (in units of p^2; it lies

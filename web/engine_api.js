@@ -31,6 +31,15 @@ Module['rotate'] = function (tensor, convention, values) {
   return Module['tensorInAxes'](tensor.flat(), convention, values.flat());
 };
 
+// engine.planeView(tensor, quantity, theta): the plane view of a tensor
+// (three rows) whose z row and column are zero, quantity 'stress' or
+// 'strain', with the element turned by theta degrees; null when it is not
+// plane. {title, convention, thetaP, thetaS, faces: [{symbol, value}],
+// steps, picture}, the numbers as text.
+Module['planeView'] = function (tensor, quantity, theta) {
+  return Module['planeViewOf'](tensor.flat(), String(quantity), Number(theta));
+};
+
 // engine.analyseTable(options, table): tensor3d-lote's options (an array of
 // its command line's words) run on one table, pulled by table.read(size)
 // (a Uint8Array, empty at the end) and written by table.write(bytes) (a view

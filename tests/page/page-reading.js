@@ -30,13 +30,14 @@ async function downloadedFile(session, linkId) {
   return fs.readFileSync(file);
 }
 
-// Whether the picture shown is the SVG document `svgText`, node for node.
-function showsPicture(page, svgText) {
-  return page.evaluate((text) => {
+// Whether the picture shown (`where`: the main one, or another) is the SVG
+// document `svgText`, node for node.
+function showsPicture(page, svgText, where = '#diagrama > svg') {
+  return page.evaluate((text, selector) => {
     const expected = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
-    const shown = document.querySelector('#diagrama > svg');
+    const shown = document.querySelector(selector);
     return shown !== null && shown.isEqualNode(expected);
-  }, svgText);
+  }, svgText, where);
 }
 
 function textOf(page, selector) {

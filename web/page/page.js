@@ -12,6 +12,7 @@ import {whenIdle} from './idle.js';
 import {
   checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
 } from './problem-form.js';
+import {showPlaneView, wirePlaneView} from './plane-view.js';
 import {showComputing, showFailure, showResults} from './results-view.js';
 import {showAxesFields} from './rotation-view.js';
 import {refusalNotices, restoreFields, takeLink, wireShareLink} from './share-link.js';
@@ -100,6 +101,7 @@ function update(shownText, {read, form = null, loaded = false}, done = () => {})
     }
     state.read = {text: shownText, problem: result.problem, form: form ?? formProblem()};
     showCompanion();
+    showPlaneView();
     rememberProblem(text);
     done(true);
   });
@@ -217,6 +219,7 @@ function wirePage() {
     byId('datos').value = text;
     update(text, {read: true});
   });
+  wirePlaneView();
   wireShareLink();
   wireBatchPart();
   window.addEventListener('pagehide', storeProblem);
