@@ -192,7 +192,7 @@ py::object findColumns(const std::vector<std::string>& arguments,
     return failure("opcion", -1, *problem);
   const auto& options = std::get<lote::BatchOptions>(parsed);
   const std::vector<std::string_view> names(header.begin(), header.end());
-  const auto columns = batch::findColumns(names, {options.kind, options.idName});
+  const auto columns = batch::findColumns(names, lote::columnRequest(options));
   if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
     return failure("tabla", -1, lote::missingColumnsText(*missing));
   }
