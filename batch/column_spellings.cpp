@@ -48,8 +48,9 @@ std::optional<std::size_t> axesIndex(std::string_view axes) {
 constexpr std::array<std::string_view, 1> stressLetters{"s"};
 constexpr std::array<std::string_view, 2> strainLetters{"le", "e"};
 
-constexpr std::array<std::string_view, 10> identifierNames{
-    "element", "elem", "elemento", "node", "nodo", "punto", "t", "tiempo", "instante", "time"};
+constexpr std::array<std::string_view, 6> placeNames{"element", "elem", "elemento",
+                                                     "node",    "nodo", "punto"};
+constexpr std::array<std::string_view, 4> instantNames{"t", "tiempo", "instante", "time"};
 
 }  // namespace
 
@@ -120,7 +121,10 @@ std::optional<Spelled> gaugeSpelled(std::string_view name) {
 std::optional<SpellingRank> identifierSpelled(std::string_view name) {
   const std::string text = lowered(bareName(name));
   if (text == names::defaultId) return SpellingRank::first;
-  for (const std::string_view known : identifierNames) {
+  for (const std::string_view known : placeNames) {
+    if (text == known) return SpellingRank::second;
+  }
+  for (const std::string_view known : instantNames) {
     if (text == known) return SpellingRank::other;
   }
   return std::nullopt;

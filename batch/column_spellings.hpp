@@ -41,7 +41,8 @@ std::optional<Spelled> gaugeSpelled(std::string_view name);
 
 // Whether `name` spells a row's identifier: id, element, elem, elemento,
 // node, nodo, punto, or the instant of a reading: t, tiempo, instante, time.
-// `id` itself ranks first.
+// `id` ranks first, a place second: a table's `T` may be a temperature
+// beside its `Element`.
 std::optional<SpellingRank> identifierSpelled(std::string_view name);
 
 // Whether two names are the same without regard to case.

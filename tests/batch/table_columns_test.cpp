@@ -109,6 +109,11 @@ TEST(TableColumns, TheProjectsOwnNamesWinOverOtherSpellingsAndIdOverOtherIdentif
   EXPECT_EQ(plan.id, 9U);
 }
 
+TEST(TableColumns, AnElementIdentifiesRowsBeforeAnInstant) {
+  const auto found = columnsOf({"T (C)", "Element", "sxx", "syy", "szz", "sxy", "syz", "sxz"});
+  EXPECT_EQ(std::get<ColumnPlan>(found).id, 1U);
+}
+
 TEST(TableColumns, NamedColumnsWinAndAMissingNamedColumnIsSaid) {
   ColumnRequest request;
   request.choice.names[static_cast<std::size_t>(ColumnRole::id)] = "Nr";
