@@ -62,8 +62,10 @@ void writeFailure(RowWriter& row, const std::string& reason, const TableSettings
 
 void noteSmallest(const RowResult& result, const std::vector<std::string_view>& fields,
                   const TableSettings& settings, TableSummary& summary) {
+  bool belowOne = false;
   for (const criteria::Criterion criterion : settings.layout.criteria) {
     const auto& factor = result.factors.of(criterion);
+    belowOne = belowOne || (factor.value && *factor.value < 1.0);
     auto& smallest = summary.smallest[static_cast<std::size_t>(criterion)];
     if (!factor.value || (smallest && !(*factor.value < smallest->value))) continue;
     std::string scratch;
@@ -71,6 +73,7 @@ void noteSmallest(const RowResult& result, const std::vector<std::string_view>& 
         settings.columns.id ? fieldText(fields[*settings.columns.id], scratch) : std::string_view();
     smallest = SmallestFactor{*factor.value, summary.rows, std::string(id)};
   }
+  if (belowOne) ++summary.belowOne;
 }
 
 }  // namespace
@@ -111,7 +114,7 @@ bool readComponents(const std::vector<std::string_view>& fields, const TableSett
     return false;
   }
   std::string scratch;
-  for (std::size_t k = 0; k < 6; ++k) {
+  for (std::size_t k = 0; k < settings.columns.read; ++k) {
     const std::size_t column = settings.columns.components[k];
     const NumberFailure failure = readNumber(fieldText(fields[column], scratch),
                                              settings.dialect.decimalComma, components[k]);
@@ -120,6 +123,9 @@ bool readComponents(const std::vector<std::string_view>& fields, const TableSett
       reason += failureText(failure);
       return false;
     }
+  }
+  if (settings.rosette) {
+    components = rosetteStresses(*settings.rosette, {components[0], components[1], components[2]});
   }
   return true;
 }

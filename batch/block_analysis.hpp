@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/result_columns.hpp"
+#include "batch/rosette_rows.hpp"
 #include "batch/table_columns.hpp"
 #include "batch/table_dialect.hpp"
 #include "batch/table_summary.hpp"
@@ -19,6 +20,9 @@ struct TableSettings {
   ColumnPlan columns;
   AnalysisSettings analysis;
   ResultLayout layout;
+  // The rows hold a rosette's readings (the plan's first three columns),
+  // analysed as the stresses they give.
+  std::optional<RosetteSettings> rosette;
   // Every input column is written before the results; otherwise the
   // identifier's alone, when there is one.
   bool keepColumns = false;
@@ -32,8 +36,8 @@ struct BlockOutcome {
 };
 
 // Reads the components of a row split into `fields`, in the order xx, yy,
-// zz, xy, yz, xz; otherwise `reason` gets why not, as the row's error field
-// says it.
+// zz, xy, yz, xz (from a rosette's readings, the stresses they give);
+// otherwise `reason` gets why not, as the row's error field says it.
 bool readComponents(const std::vector<std::string_view>& fields, const TableSettings& settings,
                     std::array<double, 6>& components, std::string& reason);
 

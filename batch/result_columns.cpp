@@ -11,6 +11,20 @@ std::size_t measureCount(const ResultLayout& layout) {
          3;
 }
 
+std::size_t addedCount(const ResultLayout& layout) {
+  if (!layout.measures) return 0;
+  return layout.kind == TensorKind::stress ? names::stressMeasures.size()
+                                           : names::strainMeasures.size();
+}
+
+void writeOptional(RowWriter& row, const std::optional<double>& value) {
+  if (value) {
+    row.number(*value);
+  } else {
+    row.empty();
+  }
+}
+
 }  // namespace
 
 void writeResultNames(RowWriter& row, const ResultLayout& layout) {
@@ -18,6 +32,13 @@ void writeResultNames(RowWriter& row, const ResultLayout& layout) {
     for (const auto name : names::stressResults) row.raw(name);
   } else {
     for (const auto name : names::strainResults) row.raw(name);
+  }
+  if (layout.measures) {
+    if (layout.kind == TensorKind::stress) {
+      for (const auto name : names::stressMeasures) row.raw(name);
+    } else {
+      for (const auto name : names::strainMeasures) row.raw(name);
+    }
   }
   for (const criteria::Criterion criterion : layout.criteria) {
     row.raw(names::factors[static_cast<std::size_t>(criterion)]);
@@ -31,13 +52,14 @@ void writeResultNames(RowWriter& row, const ResultLayout& layout) {
 void writeResults(RowWriter& row, const RowResult& result, const ResultLayout& layout) {
   for (const double value : result.axes.values) row.number(value);
   for (std::size_t k = 0; k < measureCount(layout); ++k) row.number(result.measures[k]);
+  if (layout.measures) {
+    row.number(result.mean);
+    if (layout.kind == TensorKind::stress) writeOptional(row, result.triaxiality);
+    writeOptional(row, result.lodeDegrees);
+    row.number(result.largestAbsolute);
+  }
   for (const criteria::Criterion criterion : layout.criteria) {
-    const auto& factor = result.factors.of(criterion);
-    if (factor.value) {
-      row.number(*factor.value);
-    } else {
-      row.empty();
-    }
+    writeOptional(row, result.factors.of(criterion).value);
   }
   if (!layout.criteria.empty()) {
     if (result.factors.governing) {
@@ -54,8 +76,8 @@ void writeResults(RowWriter& row, const RowResult& result, const ResultLayout& l
 }
 
 std::size_t resultColumnCount(const ResultLayout& layout) {
-  return 3 + measureCount(layout) + layout.criteria.size() + (layout.criteria.empty() ? 0 : 1) +
-         (layout.directions ? names::directions.size() : 0);
+  return 3 + measureCount(layout) + addedCount(layout) + layout.criteria.size() +
+         (layout.criteria.empty() ? 0 : 1) + (layout.directions ? names::directions.size() : 0);
 }
 
 void writeNoResults(RowWriter& row, const ResultLayout& layout) {

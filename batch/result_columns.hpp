@@ -12,6 +12,9 @@ namespace tensor3d::batch {
 struct ResultLayout {
   TensorKind kind = TensorKind::stress;
   bool directions = false;
+  // The mean, triaxiality, Lode angle and largest magnitude, after the
+  // equivalents.
+  bool measures = false;
   // The factors' columns, then the governing criterion's when there are any.
   std::vector<criteria::Criterion> criteria;
 };

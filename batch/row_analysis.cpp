@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "criteria/safety_factors.hpp"
+#include "numerics/deviatoric_part.hpp"
 #include "numerics/equivalent_values.hpp"
+#include "numerics/lode_angle.hpp"
 
 namespace tensor3d::batch {
 
@@ -27,6 +29,16 @@ RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSett
   }
   if (settings.strengths)
     result.factors = criteria::safetyFactors(result.axes.values, *settings.strengths);
+  if (settings.measures) {
+    const auto& v = result.axes.values;
+    result.mean = equivalents.mean;
+    if (settings.kind == TensorKind::stress && equivalents.triaxialityDefined)
+      result.triaxiality = equivalents.triaxiality;
+    const numerics::LodeAngle lode = numerics::lodeAngleOf(
+        numerics::deviatoricPartOf({{{v[0], 0, 0}, {0, v[1], 0}, {0, 0, v[2]}}}));
+    if (lode.defined) result.lodeDegrees = lode.thetaDegrees;
+    result.largestAbsolute = equivalents.largestAbsolute;
+  }
   return result;
 }
 
@@ -42,7 +54,12 @@ bool isFinite(const RowResult& result) {
   };
   const auto& directions = result.axes.directions;
   const auto& factors = result.factors.factors;
+  const auto finiteOptional = [](const std::optional<double>& value) {
+    return !value || std::isfinite(*value);
+  };
   return allFinite(result.axes.values) && allFinite(result.measures) &&
+         std::isfinite(result.mean) && finiteOptional(result.triaxiality) &&
+         finiteOptional(result.lodeDegrees) && std::isfinite(result.largestAbsolute) &&
          std::all_of(directions.begin(), directions.end(), allFinite) &&
          std::all_of(factors.begin(), factors.end(), finiteFactor);
 }

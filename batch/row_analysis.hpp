@@ -18,6 +18,8 @@ struct AnalysisSettings {
   bool engineeringShear = false;
   // The principal directions too.
   bool directions = false;
+  // The mean, triaxiality, Lode angle and largest magnitude too.
+  bool measures = false;
   // Stresses only: the strengths the safety factors are measured against.
   std::optional<criteria::Strengths> strengths;
 };
@@ -31,6 +33,14 @@ struct RowResult {
   std::array<double, 3> measures{};
   // With strengths only.
   criteria::SafetyFactors factors{};
+  // Only when asked for: the mean value, the triaxiality (stresses only;
+  // none where von Mises' measure is zero), the Lode angle in degrees (none
+  // where the principal values are equal) and the principal value largest
+  // in magnitude, with its sign.
+  double mean = 0;
+  std::optional<double> triaxiality;
+  std::optional<double> lodeDegrees;
+  double largestAbsolute = 0;
 };
 
 // The criteria whose strengths were given (all, or for the maximum normal

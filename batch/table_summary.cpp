@@ -16,6 +16,7 @@ void TableSummary::append(const TableSummary& following) {
   vonMises.join(following.vonMises);
   rows += following.rows;
   failedRows += following.failedRows;
+  belowOne += following.belowOne;
 }
 
 }  // namespace tensor3d::batch

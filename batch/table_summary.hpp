@@ -33,6 +33,9 @@ struct SmallestFactor {
 struct TableSummary {
   std::uint64_t rows = 0;
   std::uint64_t failedRows = 0;
+  // The analysed rows whose smallest factor of the criteria given is below
+  // 1: the loads they carry pass the limit of at least one criterion.
+  std::uint64_t belowOne = 0;
   // The first failures, at most namedFailures.
   std::vector<RowFailure> firstFailures;
   // Each criterion's smallest factor, the first row of equal ones, in the

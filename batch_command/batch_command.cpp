@@ -116,7 +116,8 @@ int analyseTable(const BatchOptions& options, platform::FileHandle input,
     return someRowNotAnalysed;
   }
   if (const auto* problem = std::get_if<std::string>(&prepared)) return misused(*problem, version);
-  auto& [start, settings] = std::get<PreparedTable>(prepared);
+  auto& [start, settings, note] = std::get<PreparedTable>(prepared);
+  if (!note.empty()) sayLine(note);
   const unsigned threads = threadsToUse(options);
   batch::TableOutcome outcome;
   {

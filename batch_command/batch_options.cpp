@@ -1,9 +1,6 @@
 #include "batch_command/batch_options.hpp"
 
-#include <charconv>
-
 #include "batch_command/command_texts.hpp"
-#include "strength_input/strength_options.hpp"
 
 namespace tensor3d::lote {
 namespace {
@@ -18,58 +15,6 @@ BatchOptions misused(std::string why) {
   BatchOptions options = only(BatchOptions::Request::Misused);
   options.misuse = std::move(why);
   return options;
-}
-
-std::optional<unsigned> wholeNumber(std::string_view text, unsigned low, unsigned high) {
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<batch::Separator> separatorNamed(std::string_view name) {
-  if (name == "coma") return batch::Separator::comma;
-  if (name == "punto-y-coma") return batch::Separator::semicolon;
-  if (name == "tabulador") return batch::Separator::tab;
-  if (name == "blancos") return batch::Separator::blanks;
-  return std::nullopt;
-}
-
-std::optional<bool> decimalCommaNamed(std::string_view name) {
-  if (name == "coma") return true;
-  if (name == "punto") return false;
-  return std::nullopt;
-}
-
-// Takes the value of `option`; false when it is not a value it admits.
-bool takeValue(BatchOptions& options, std::string_view option, std::string_view value) {
-  if (option == "--id") {
-    options.idName = std::string(value);
-    return !value.empty();
-  }
-  if (option == "--cifras") {
-    const auto digits = wholeNumber(value, 1, 17);
-    if (digits) options.digits = static_cast<int>(*digits);
-    return digits.has_value();
-  }
-  if (option == "--hilos") {
-    const auto threads = wholeNumber(value, 1, 256);
-    if (threads) options.threads = *threads;
-    return threads.has_value();
-  }
-  if (option == "--separador") {
-    options.dialect.separator = separatorNamed(value);
-    return options.dialect.separator.has_value();
-  }
-  options.dialect.decimalComma = decimalCommaNamed(value);
-  return options.dialect.decimalComma.has_value();
-}
-
-bool takesValue(std::string_view option) {
-  return option == "--id" || option == "--cifras" || option == "--hilos" ||
-         option == "--separador" || option == "--decimal";
 }
 
 }  // namespace
@@ -87,27 +32,21 @@ BatchOptions readBatchOptions(std::span<const std::string_view> arguments) {
     if (option && argument == "--version") return only(BatchOptions::Request::Version);
     if (option && argument == "--") {
       optionsEnded = true;
-    } else if (option && argument == "--deformaciones") {
-      options.kind = batch::TensorKind::strain;
-    } else if (option && argument == "--ingenieril") {
-      options.engineeringShear = true;
-    } else if (option && argument == "--conservar") {
-      options.keepColumns = true;
-    } else if (option && argument == "--direcciones") {
-      options.directions = true;
-    } else if (option && takesValue(argument)) {
+    } else if (option && argument.starts_with("--") && turnOn(options, argument.substr(2))) {
+      continue;
+    } else if (option && argument == "--hilos") {
       if (++i == arguments.size())
         return misused(std::string(texts::missingValue) + std::string(argument));
-      if (!takeValue(options, argument, arguments[i])) {
+      const auto threads = wholeNumberIn(arguments[i], 1, 256);
+      if (!threads) {
         return misused(std::string(texts::badValue) + std::string(argument) +
                        std::string(texts::afterOption) + std::string(arguments[i]));
       }
-    } else if (option && strength_input::isStrengthOption(argument)) {
+      options.threads = *threads;
+    } else if (option && argument.starts_with("--") && takesValue(argument.substr(2))) {
       if (++i == arguments.size())
         return misused(std::string(texts::missingValue) + std::string(argument));
-      if (!options.strengths) options.strengths.emplace();
-      if (auto problem =
-              strength_input::readStrengthOption(argument, arguments[i], *options.strengths)) {
+      if (auto problem = takeSetting(options, argument.substr(2), arguments[i])) {
         return misused(std::move(*problem));
       }
     } else if (option) {
@@ -121,16 +60,7 @@ BatchOptions readBatchOptions(std::span<const std::string_view> arguments) {
       return misused(std::string(texts::extraName) + std::string(argument));
     }
   }
-  if (options.engineeringShear && options.kind != batch::TensorKind::strain) {
-    return misused(std::string(texts::engineeringWithoutStrains));
-  }
-  if (options.strengths && options.kind == batch::TensorKind::strain) {
-    return misused(std::string(texts::strengthsWithStrains));
-  }
-  if (options.strengths) {
-    if (auto problem = strength_input::strengthsProblem(*options.strengths))
-      return misused(std::move(*problem));
-  }
+  if (auto problem = settingsProblem(options)) return misused(std::move(*problem));
   return options;
 }
 

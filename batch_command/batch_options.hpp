@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "batch/table_columns.hpp"
-#include "batch/table_dialect.hpp"
-#include "criteria/strengths.hpp"
+#include "batch_command/batch_settings.hpp"
 
 namespace tensor3d::lote {
 
-struct BatchOptions {
+// The settings of the table's run, and what only a command line gives.
+struct BatchOptions : BatchSettings {
   enum class Request { Run, Help, Version, Misused };
   Request request = Request::Run;
   // Why the line was not understood, for the message before the usage.
@@ -22,17 +21,8 @@ struct BatchOptions {
   std::optional<std::string> inputName;
   std::optional<std::string> outputName;
 
-  batch::TensorKind kind = batch::TensorKind::stress;
-  bool engineeringShear = false;
-  std::optional<std::string> idName;
-  bool keepColumns = false;
-  bool directions = false;
-  int digits = 17;
-  batch::DialectChoice dialect;
   // 0: as many as the machine runs at once.
   unsigned threads = 0;
-  // Given when at least one strength was.
-  std::optional<criteria::Strengths> strengths;
 };
 
 // Options may stand anywhere before "--"; after it, and for "-" alone, every

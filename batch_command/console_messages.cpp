@@ -35,6 +35,7 @@ void saySummary(const batch::TableSummary& summary,
   }
   sayLine(std::string(texts::rows) + countText(summary.rows));
   sayLine(std::string(texts::failedRows) + countText(summary.failedRows));
+  if (!criteria.empty()) sayLine(std::string(texts::rowsBelowOne) + countText(summary.belowOne));
   for (const criteria::Criterion criterion : criteria) {
     const auto& smallest = summary.smallest[static_cast<std::size_t>(criterion)];
     if (!smallest) continue;

@@ -16,6 +16,9 @@ namespace tensor3d::lote {
 struct PreparedTable {
   batch::TableStart start;
   batch::TableSettings settings;
+  // What the console says before the run, when anything: the columns no
+  // identifier keeps in the results.
+  std::string note;
 };
 
 // The console's text that names the columns a header lacks.
@@ -23,7 +26,7 @@ std::string missingColumnsText(const batch::MissingColumns& missing);
 
 // The table ready to run; otherwise the console's text that says why not
 // (no header, columns missing).
-std::variant<PreparedTable, std::string> prepareTable(const BatchOptions& options,
+std::variant<PreparedTable, std::string> prepareTable(const BatchSettings& options,
                                                       ByteSource& input);
 
 }  // namespace tensor3d::lote

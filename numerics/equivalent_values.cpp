@@ -28,6 +28,7 @@ EquivalentValues equivalentValues(const std::array<double, 3>& values) {
   result.octahedralShear = vonMises * (std::numbers::sqrt2 / 3.0) * scaling.up;
   result.triaxialityDefined = vonMises > 0.0;
   if (result.triaxialityDefined) result.triaxiality = mean / vonMises;
+  result.largestAbsolute = std::fabs(values[0]) >= std::fabs(values[2]) ? values[0] : values[2];
   return result;
 }
 

@@ -11,6 +11,7 @@
 //   sqrt(J2)          sqrt(((v1 - v2)^2 + (v2 - v3)^2 + (v3 - v1)^2) / 6)
 //   octahedral shear  sqrt((v1 - v2)^2 + (v2 - v3)^2 + (v3 - v1)^2) / 3 = sqrt(2 J2 / 3)
 //   triaxiality       mean / von Mises; not defined when von Mises is zero
+//   largest absolute  the value farthest from zero, with its sign (v1 on a tie)
 // For strains these are tensor measures: the engineering shear strains are
 // twice the extreme and octahedral shears, the equivalent strain two thirds
 // of von Mises' measure.
@@ -30,6 +31,7 @@ struct EquivalentValues {
   double octahedralShear = 0;
   bool triaxialityDefined = false;
   double triaxiality = 0;
+  double largestAbsolute = 0;
 };
 
 // `values` decreasing (as the eigen-solver gives them) and finite.

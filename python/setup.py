@@ -26,6 +26,9 @@ BUILD = Path(os.environ.get("TENSOR3D_BUILD", ROOT / "build" / "python"))
 LIBRARIES = [
     "batch_command/libtensor3d_batch_command.a",
     "batch/libtensor3d_batch.a",
+    # A rosette's readings: the reduction and Hooke's law.
+    "analysis/libtensor3d_analysis.a",
+    "companion/libtensor3d_companion.a",
     "strength_input/libtensor3d_strength_input.a",
     "criteria/libtensor3d_criteria.a",
     "numerics/libtensor3d_numerics.a",
@@ -51,7 +54,8 @@ extension = Pybind11Extension(
     # Built again whenever a library or a header it reads changes.
     depends=[str(BUILD / name) for name in LIBRARIES]
     + sorted(str(header) for folder in ("python/src", "batch", "numerics", "criteria",
-                                        "batch_command", "strength_input")
+                                        "batch_command", "strength_input", "analysis",
+                                        "companion")
              for header in (ROOT / folder).glob("*.hpp")),
     extra_link_args=["-pthread"],
     cxx_std=20,

@@ -18,7 +18,8 @@
 #include "batch/column_names.hpp"
 #include "batch/table_run.hpp"
 #include "batch/value_histogram.hpp"
-#include "batch_command/batch_options.hpp"
+#include "batch_command/batch_settings.hpp"
+#include "batch_command/command_texts.hpp"
 #include "batch_command/table_preparation.hpp"
 #include "criteria/criteria_texts.hpp"
 #include "textio/byte_source.hpp"
@@ -91,6 +92,7 @@ val summaryOf(const batch::TableSummary& summary, const batch::TableSettings& se
   val shown = val::object();
   shown.set("rows", static_cast<double>(summary.rows));
   shown.set("failedRows", static_cast<double>(summary.failedRows));
+  shown.set("belowOne", static_cast<double>(summary.belowOne));
   val failures = val::array();
   for (const batch::RowFailure& failure : summary.firstFailures) {
     val row = val::object();
@@ -121,29 +123,64 @@ val summaryOf(const batch::TableSummary& summary, const batch::TableSettings& se
   return shown;
 }
 
-// `arguments`: tensor3d-lote's options (names of files are not read).
-// Gives {problem} when the options or the table's header are refused (the
-// command's console text), otherwise {summary}.
-val analyseTableOf(const val& arguments, const val& table) {
-  const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(arguments);
-  const std::vector<std::string_view> views(words.begin(), words.end());
-  const lote::BatchOptions options = lote::readBatchOptions(views);
+// The settings of the Lote part's fields, named as tensor3d-lote's options
+// without their dashes: true for one that is on or off ("conservar"), the
+// text typed for one that takes a value ("fluencia": "250"), and under
+// "columnas" the header's name of each column named, by its key ({id:
+// "Element", xx: "S11"}). Taken by the functions that take the options, so
+// that a field is refused with an option's words.
+std::variant<lote::BatchSettings, std::string> settingsOf(const val& fields) {
+  lote::BatchSettings settings;
+  const auto text = [](const val& value) { return val::global("String")(value).as<std::string>(); };
+  const auto keys = [](const val& object) {
+    return emscripten::vecFromJSArray<std::string>(val::global("Object").call<val>("keys", object));
+  };
+  for (const std::string& name : keys(fields)) {
+    const val value = fields[name];
+    std::optional<std::string> problem;
+    if (name == "columnas" && value.typeOf().as<std::string>() == "object") {
+      for (const std::string& key : keys(value)) {
+        problem = lote::chooseColumn(settings, key, text(value[key]));
+        if (problem) break;
+      }
+    } else if (value.typeOf().as<std::string>() == "boolean" && !lote::takesValue(name)) {
+      // Off is known by turning on a setting no one reads.
+      lote::BatchSettings off;
+      if (!lote::turnOn(value.as<bool>() ? settings : off, name))
+        problem = std::string(lote::texts::unknownArgument) + "--" + name;
+    } else if (lote::takesValue(name)) {
+      problem = lote::takeSetting(settings, name, text(value));
+    } else {
+      problem = std::string(lote::texts::unknownArgument) + "--" + name;
+    }
+    if (problem) return *problem;
+  }
+  if (auto problem = lote::settingsProblem(settings)) return *problem;
+  return settings;
+}
+
+// Gives {problem} when the settings or the table's header are refused (the
+// command's console text), otherwise {summary} and, when the console would
+// say one before the run, {note}.
+val analyseTableOf(const val& fields, const val& table) {
   val result = val::object();
-  if (options.request != lote::BatchOptions::Request::Run) {
-    result.set("problem", val(options.misuse));
+  const auto settings = settingsOf(fields);
+  if (const auto* problem = std::get_if<std::string>(&settings)) {
+    result.set("problem", val(*problem));
     return result;
   }
   PulledTable input(table);
-  auto prepared = lote::prepareTable(options, input);
+  auto prepared = lote::prepareTable(std::get<lote::BatchSettings>(settings), input);
   if (const auto* problem = std::get_if<std::string>(&prepared)) {
     result.set("problem", val(*problem));
     return result;
   }
-  auto& [start, settings] = std::get<lote::PreparedTable>(prepared);
+  auto& [start, tableSettings, note] = std::get<lote::PreparedTable>(prepared);
   HandedResults results(table);
   const batch::TableOutcome outcome =
-      batch::runTable(std::move(start), input, settings, results, 1, results);
-  result.set("summary", summaryOf(outcome.summary, settings));
+      batch::runTable(std::move(start), input, tableSettings, results, 1, results);
+  result.set("summary", summaryOf(outcome.summary, tableSettings));
+  if (!note.empty()) result.set("note", val(utf8TextOfBytes(note)));
   return result;
 }
 

@@ -40,12 +40,15 @@ Module['planeView'] = function (tensor, quantity, theta) {
   return Module['planeViewOf'](tensor.flat(), String(quantity), Number(theta));
 };
 
-// engine.analyseTable(options, table): tensor3d-lote's options (an array of
-// its command line's words) run on one table, pulled by table.read(size)
+// engine.analyseTable(settings, table): the settings object of the page's
+// Lote part (tensor3d-lote's options by name without dashes: {conservar:
+// true, fluencia: '250', columnas: {id: 'Element', xx: 'S11'}}) run on one
+// table, pulled by table.read(size)
 // (a Uint8Array, empty at the end) and written by table.write(bytes) (a view
 // into the engine's memory: copy it) in the table's dialect, with
 // table.progress(rows, bytesRead) after each block. Gives {problem} (the
-// refusal's text) or {summary}.
-Module['analyseTable'] = function (options, table) {
-  return Module['analyseTableOf'](options.map(String), table);
+// refusal's text) or {summary} and perhaps {note} (what the program says
+// before the run).
+Module['analyseTable'] = function (settings, table) {
+  return Module['analyseTableOf'](settings, table);
 };

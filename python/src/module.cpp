@@ -62,8 +62,9 @@ py::object analyse(const py::array_t<double, py::array::c_style>& data,
   if (data.ndim() != 2 || (data.shape(1) != 6 && data.shape(1) != 9)) {
     throw py::value_error("expected an array of shape (n, 6) or (n, 9)");
   }
+  // The arrays' results have no measures' columns.
   const batch::AnalysisSettings settings{options.kind, options.engineeringShear, options.directions,
-                                         options.strengths};
+                                         false, options.strengths};
   const std::vector<criteria::Criterion> criteria = options.strengths
                                                         ? batch::criteriaGiven(*options.strengths)
                                                         : std::vector<criteria::Criterion>{};
@@ -178,6 +179,7 @@ py::object analyseTable(const std::vector<std::string>& arguments, int input,
   py::dict out;
   out["filas"] = summary.rows;
   out["filas_con_error"] = summary.failedRows;
+  if (!done.criteria.empty()) out["filas_factor_menor_que_1"] = summary.belowOne;
   out["primeros_errores"] = failures;
   out["menores_factores"] = smallest;
   return out;
@@ -192,7 +194,7 @@ py::object findColumns(const std::vector<std::string>& arguments,
     return failure("opcion", -1, *problem);
   const auto& options = std::get<lote::BatchOptions>(parsed);
   const std::vector<std::string_view> names(header.begin(), header.end());
-  const auto columns = batch::findColumns(names, {options.kind, options.idName});
+  const auto columns = batch::findColumns(names, lote::columnRequest(options));
   if (const auto* missing = std::get_if<batch::MissingColumns>(&columns)) {
     return failure("tabla", -1, lote::missingColumnsText(*missing));
   }

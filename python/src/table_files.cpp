@@ -27,7 +27,7 @@ std::variant<TableRows, std::string> readTableRows(const lote::BatchOptions& opt
   HandleByteSource source(platform::FileHandle{input});
   auto prepared = lote::prepareTable(options, source);
   if (auto* problem = std::get_if<std::string>(&prepared)) return std::move(*problem);
-  auto& [start, settings] = std::get<lote::PreparedTable>(prepared);
+  auto& [start, settings, note] = std::get<lote::PreparedTable>(prepared);
   TableRows table;
   table.header = settings.columns.headerNames;
   if (settings.columns.id) table.ids.emplace();
@@ -84,7 +84,7 @@ std::variant<TableRun, RunProblem> runTableFiles(const lote::BatchOptions& optio
   auto prepared = lote::prepareTable(options, source);
   if (auto* problem = std::get_if<std::string>(&prepared))
     return RunProblem{true, std::move(*problem)};
-  auto& [start, settings] = std::get<lote::PreparedTable>(prepared);
+  auto& [start, settings, note] = std::get<lote::PreparedTable>(prepared);
   if (platform::namesOpenFile(platform::FileHandle{input}, outputName)) {
     return RunProblem{true, std::string(lote::texts::outputIsInput)};
   }

@@ -96,10 +96,12 @@ def _numero(valor: Any) -> str:
 
 # The options that are flags, and those with a value.
 _BANDERAS = {"deformaciones": "--deformaciones", "ingenieril": "--ingenieril",
-             "conservar": "--conservar", "direcciones": "--direcciones"}
+             "conservar": "--conservar", "direcciones": "--direcciones", "medidas": "--medidas"}
 _VALORES = {"id": "--id", "cifras": "--cifras", "separador": "--separador",
-            "decimal": "--decimal", "hilos": "--hilos"}
-_RESISTENCIAS = ("fluencia", "traccion", "compresion", "cohesion", "friccion")
+            "decimal": "--decimal", "hilos": "--hilos", "roseta": "--roseta",
+            "lugar": "--lugar", "unidad_galgas": "--unidad-galgas"}
+# Numbers, written so that the program reads the same double.
+_NUMEROS = ("fluencia", "traccion", "compresion", "cohesion", "friccion", "young", "poisson")
 
 
 def _argumentos(opciones: dict[str, Any]) -> list[str]:
@@ -112,8 +114,14 @@ def _argumentos(opciones: dict[str, Any]) -> list[str]:
             argumentos.append(_BANDERAS[nombre])
         elif nombre in _VALORES:
             argumentos += [_VALORES[nombre], str(valor)]
-        elif nombre in _RESISTENCIAS:
+        elif nombre in _NUMEROS:
             argumentos += ["--" + nombre, _numero(valor)]
+        elif nombre == "columnas":
+            # {"id": "Element", "xx": "S11"}: --columnas id=Element,xx=S11
+            argumentos += ["--columnas", ",".join(f"{clave}={columna}"
+                                                  for clave, columna in dict(valor).items())]
+        elif nombre == "galgas":
+            argumentos += ["--galgas", valor if isinstance(valor, str) else ",".join(valor)]
         else:
             raise TypeError(f"opcion desconocida: {nombre}")
     return argumentos
@@ -198,13 +206,18 @@ def result_columns(a: Any, *, componentes: Sequence[str] = (),
 
 
 def component_columns(nombres: list[str], *, deformaciones: bool = False,
-                      id: Optional[str] = None) -> tuple[list[int], Optional[int]]:
+                      id: Optional[str] = None,
+                      columnas: Optional[dict[str, str]] = None) -> tuple[list[int], Optional[int]]:
     """Donde estan, entre los ``nombres`` de unas columnas, las componentes
     xx, yy, zz, xy, yz, xz y el identificador, buscados como tensor3d-lote
-    los busca en el encabezado de una tabla (sin distinguir mayusculas;
-    ``sxx``... o ``s11``...; ``exx``... o ``e11``... con deformaciones).
+    los busca en el encabezado de una tabla (sin distinguir mayusculas ni
+    contar una unidad entre parentesis; ``sxx``... o ``s11``..., ``S-S11``,
+    ``SXX``, ``Sx``...; ``exx``..., ``e11``..., ``LE11``... con
+    deformaciones; ``id``, ``Element``, ``Node``, ``t``...), o nombrados en
+    ``columnas`` por clave (``id``, ``xx``... ``xz``).
     """
-    resultado = _nucleo.columnas(_argumentos(dict(deformaciones=deformaciones, id=id)),
+    resultado = _nucleo.columnas(_argumentos(dict(deformaciones=deformaciones, id=id,
+                                                  columnas=columnas)),
                                  [str(nombre) for nombre in nombres])
     if len(resultado) == 3:
         _raise(resultado)
@@ -298,15 +311,19 @@ class Tabla(NamedTuple):
 
 
 def read_table(ruta: Ruta, *, deformaciones: bool = False, id: Optional[str] = None,
-               separador: Optional[str] = None, decimal: Optional[str] = None) -> Tabla:
+               separador: Optional[str] = None, decimal: Optional[str] = None,
+               columnas: Optional[dict[str, str]] = None) -> Tabla:
     """Lee una tabla de tensores como la lee tensor3d-lote.
 
     El dialecto (separador, marca decimal, fin de linea, BOM) se detecta
     del encabezado, salvo ``separador`` (``"coma"``, ``"punto-y-coma"``,
     ``"tabulador"``, ``"blancos"``) o ``decimal`` (``"punto"``, ``"coma"``).
+    Las columnas se buscan como las busca el programa (``S11``, ``S-S11``,
+    ``"S11 (MPa)"``, ``Element``...), o se nombran en ``columnas``
+    (``{"id": "Element", "xx": "S11"}``, como ``--columnas``).
     """
     argumentos = _argumentos(dict(deformaciones=deformaciones, id=id, separador=separador,
-                                  decimal=decimal))
+                                  decimal=decimal, columnas=columnas))
     with open(ruta, "rb") as entrada:
         resultado = _nucleo.leer_tabla(argumentos, entrada.fileno())
     if isinstance(resultado, tuple):
@@ -319,9 +336,13 @@ def analyse_table(entrada: Ruta, salida: Ruta, **opciones: Any) -> dict[str, Any
     """Escribe en ``salida`` la tabla de resultados de la tabla ``entrada``:
     los mismos bytes que ``tensor3d-lote [opciones] entrada salida``.
 
-    Opciones: ``deformaciones``, ``ingenieril``, ``id``, ``conservar``,
-    ``direcciones``, ``cifras``, ``separador``, ``decimal``, ``hilos`` y las
-    resistencias. Devuelve el resumen: ``filas``, ``filas_con_error``,
+    Opciones: ``deformaciones``, ``ingenieril``, ``id``, ``columnas`` (un
+    diccionario por clave), ``conservar``, ``medidas``, ``direcciones``,
+    ``cifras``, ``separador``, ``decimal``, ``hilos``, las resistencias y,
+    para una tabla de lecturas de una roseta, ``roseta``, ``galgas`` (tres
+    nombres), ``unidad_galgas``, ``lugar``, ``young`` y ``poisson``.
+    Devuelve el resumen: ``filas``, ``filas_con_error``,
+    ``filas_factor_menor_que_1`` (con resistencias),
     ``primeros_errores`` [(fila desde 0, motivo)], ``menores_factores``
     {criterio: (factor, fila, id) o None}.
     """

@@ -163,6 +163,40 @@ def test_component_columns_found_as_in_a_header():
         tensor3d.component_columns(["exx", "eyy", "ezz"], deformaciones=True)
 
 
+SOLVER = ["Element", "Zona", "S-S11 (MPa)", "S-S22 (MPa)", "S-S33 (MPa)", "S-S12 (MPa)",
+          "S-S23 (MPa)", "S-S13 (MPa)", "S33 corregido"]
+
+
+def test_a_solvers_names_read_and_named_as_the_program_reads_them(lote, tmp_path):
+    tensors = awkward_tensors(40)
+    rows = [[f"E{k}", "ala", *fields, fields[2]] for k, fields in enumerate(number_fields(tensors))]
+    source = write_table(tmp_path / "t.csv", rows, SOLVER)
+    options = dict(columnas={"zz": "S33 corregido"}, conservar=True, medidas=True, fluencia=250.0)
+    expected = run_lote(lote, "--columnas", "zz=S33 corregido", "--conservar", "--medidas",
+                        "--fluencia", "250.0", str(source), str(tmp_path / "lote.csv"))
+    summary = tensor3d.analyse_table(source, tmp_path / "modulo.csv", **options)
+    assert (tmp_path / "modulo.csv").read_bytes() == (tmp_path / "lote.csv").read_bytes()
+    below = int(expected.stderr.decode().split("menor que 1: ")[1].split()[0])
+    assert summary["filas_factor_menor_que_1"] == below
+    table = tensor3d.read_table(source, columnas={"zz": "S33 corregido"})
+    assert table.ids[:2] == ["E0", "E1"]
+    assert tensor3d.component_columns(SOLVER) == ([2, 3, 4, 5, 6, 7], 0)
+    assert tensor3d.component_columns(SOLVER, columnas={"zz": "s33 CORREGIDO"})[0][2] == 8
+
+
+def test_a_rosettes_readings_give_the_programs_bytes(lote, tmp_path):
+    source = tmp_path / "lecturas.csv"
+    source.write_text("t;G1;G2;G3\n0;0;0;0\n1;0,8;0,55;-0,2\n2;x;1;1\n")
+    options = dict(roseta="delta", galgas=["G1", "G2", "G3"], unidad_galgas="mm/m",
+                   lugar="deformacion-plana", young=200000, poisson=0.3, medidas=True)
+    expected = run_lote(lote, "--roseta", "delta", "--galgas", "G1,G2,G3", "--unidad-galgas", "mm/m",
+                        "--lugar", "deformacion-plana", "--young", "200000", "--poisson", "0.3",
+                        "--medidas", str(source), str(tmp_path / "lote.csv"))
+    summary = tensor3d.analyse_table(source, tmp_path / "modulo.csv", **options)
+    assert expected.returncode == 1 and summary["filas_con_error"] == 1
+    assert (tmp_path / "modulo.csv").read_bytes() == (tmp_path / "lote.csv").read_bytes()
+
+
 def test_summary_names_the_smallest_factors(tmp_path):
     tensors = np.array([[100, 0, 0, 0, 0, 0], [300, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0]], float)
     rows = [[f"n{k}", *fields] for k, fields in enumerate(number_fields(tensors))]
@@ -170,3 +204,4 @@ def test_summary_names_the_smallest_factors(tmp_path):
     summary = tensor3d.analyse_table(source, tmp_path / "m.csv", fluencia=150)
     assert summary["menores_factores"]["von_mises"] == (0.5, 1, "n1")
     assert summary["menores_factores"]["tresca"] == (0.5, 1, "n1")
+    assert summary["filas_factor_menor_que_1"] == 1

@@ -4,7 +4,9 @@
 // and options, byte for byte; the counts, the rows in error and the rows with
 // the smallest factors are the ones the native program names; the histogram
 // has a bar per bin of the engine's, as tall as its count; cancelling a long
-// run stops it.
+// run stops it. A solver's table with its own names, a column named in the
+// part's fields, its columns kept and the measures asked for, and a table of
+// a rosette's readings give the native program's bytes too.
 const {test} = require('node:test');
 const assert = require('node:assert');
 const {spawnSync} = require('node:child_process');
@@ -57,11 +59,14 @@ function runNative(bytes, options) {
   }
 }
 
-// The engine's own histogram of the table, run under node.
-async function engineHistogram(bytes, options) {
+// The engine's own histogram of the table, run under node, with the
+// settings the part's fields give.
+async function engineHistogram(bytes, {fields, directions, strains, engineering}) {
   const engine = await require(enginePath)();
   let position = 0;
-  const {summary} = engine.analyseTable(options, {
+  const settings = {deformaciones: Boolean(strains), ingenieril: Boolean(engineering), direcciones: Boolean(directions)};
+  for (const name of strengthNames) if (fields[name]) settings[name] = fields[name];
+  const {summary} = engine.analyseTable(settings, {
     read(size) {
       const piece = bytes.subarray(position, position + size);
       position += piece.length;
@@ -82,10 +87,20 @@ function dropTable(page, name, bytes) {
   }, name, [...bytes]);
 }
 
+const columnKeys = ['id', 'xx', 'yy', 'zz', 'xy', 'yz', 'xz', 'a', 'b', 'c'];
+
 async function setFields(page, table) {
-  for (const name of strengthNames) await typeInto(page, `#lote-${name}`, table.fields[name] ?? '');
-  await page.select('#lote-tipo', table.strains ? 'deformaciones' : 'esfuerzos');
-  for (const [id, wanted] of [['lote-ingenieril', table.engineering], ['lote-direcciones', table.directions]]) {
+  await page.select('#lote-tipo', table.kind ?? (table.strains ? 'deformaciones' : 'esfuerzos'));
+  // The fields in sight: the rosette's, and its gauges', only for its readings.
+  const shown = (id) => page.$eval(`#${id}`, (field) => field.offsetParent !== null);
+  for (const name of [...strengthNames, 'young', 'poisson']) {
+    if (await shown(`lote-${name}`)) await typeInto(page, `#lote-${name}`, table.fields[name] ?? '');
+  }
+  for (const key of columnKeys) {
+    if (await shown(`lote-nombre-${key}`)) await typeInto(page, `#lote-nombre-${key}`, table.columns?.[key] ?? '');
+  }
+  for (const [id, wanted] of [['lote-ingenieril', table.engineering], ['lote-direcciones', table.directions],
+    ['lote-conservar', table.keep], ['lote-medidas', table.measures]]) {
     if (await page.$eval(`#${id}`, (box) => box.checked) !== Boolean(wanted)) await page.click(`#${id}`);
   }
 }
@@ -145,7 +160,7 @@ for (const table of tables.flatMap((each) => [{...each, way: 'button'}, {...each
     });
     assert.deepStrictEqual(named, nativeSmallest, 'the rows with the smallest factors');
 
-    const histogram = await engineHistogram(bytes, options);
+    const histogram = await engineHistogram(bytes, table);
     const bars = await page.$$eval('#lote-histograma svg rect', (rects) => rects.map((rect) => Number(rect.getAttribute('height'))));
     assert.deepStrictEqual(bars, histogram.counts, 'a bar per bin, as tall as its count');
     const axes = await page.evaluate(() => Object.fromEntries(['lote-escala', 'lote-desde', 'lote-hasta', 'lote-eje-x']
@@ -185,4 +200,58 @@ test('cancel stops a long run at once and says so', async () => {
     'the worker said nothing more');
   assert.ok(await page.$eval('#lote-resumen', (summary) => summary.hidden), 'no summary of a cancelled run');
   assert.ok(await page.$eval('#lote-cancelar', (button) => button.disabled));
+});
+
+// What an analyst exports: the solver's names, a unit after them, an element
+// column; the person names the corrected zz column, keeps every column and
+// asks for the measures.
+test('a solver\'s table: a column named, the columns kept, the measures and the rows below a factor of 1', async () => {
+  const {page} = session;
+  const bytes = Buffer.from('Element,Zona,S11 (MPa),S22 (MPa),S33 (MPa),S12 (MPa),S23 (MPa),S13 (MPa),S33 corregido\n' +
+    '101,ala,100,0,7,0,0,0,0\n102,alma,-50,-50,9,0,0,0,-50\n103,alma,0,0,0,80,0,0,0\n104,ala,0,-300,1,0,0,0,0\n');
+  const native = runNative(bytes, ['--columnas', 'zz=S33 corregido', '--conservar', '--medidas', '--fluencia', '150']);
+  assert.ok(native.results, 'the native program wrote its results');
+  await setFields(page, {fields: {fluencia: '150'}, columns: {zz: 'S33 corregido'}, keep: true, measures: true});
+  await openTable({way: 'button', name: 'modelo.csv'}, bytes);
+  const downloaded = await downloadedFile(session, 'lote-descargar');
+  assert.ok(downloaded.equals(native.results), 'the results downloaded are the native ones, byte for byte');
+  assert.match(downloaded.toString().split('\n')[0], /^Element,Zona,S11 \(MPa\),.*,S33 corregido,s1,.*,s_media,triaxialidad,angulo_lode,s_max_abs,/,
+    'the input\'s columns first, the measures after the equivalents');
+  const below = native.console.match(/^tensor3d-lote: filas con factor de seguridad menor que 1: (\d+)/m)[1];
+  assert.match(await page.$eval('#lote-cuentas', (counts) => counts.textContent),
+    new RegExp(`Filas con factor de seguridad menor que 1: ${below}\\.`));
+  assert.strictEqual(await page.$eval('#lote-columna-id', (cell) => cell.textContent), 'Element',
+    'the rows with the smallest factors named by the table\'s own identifier');
+  assert.deepStrictEqual(session.errors, []);
+});
+
+test('a table of a rosette\'s readings over time: the native program\'s stresses and factors', async () => {
+  const {page} = session;
+  const bytes = Buffer.from('tiempo;G1;G2;G3\n0;0;0;0\n0,5;0,8;0,55;-0,2\n1;1,6;1,1;-0,4\n');
+  const options = ['--roseta', 'delta', '--galgas', 'G1,G2,G3', '--unidad-galgas', 'mm/m', '--lugar', 'deformacion-plana',
+    '--young', '200000', '--poisson', '0,3', '--fluencia', '250'];
+  const native = runNative(bytes, options);
+  assert.ok(native.results, 'the native program wrote its results');
+  await page.select('#lote-tipo', 'roseta');
+  assert.ok(await page.$eval('#lote-nombre-xx', (field) => field.offsetParent === null), 'no components to name');
+  await page.select('#lote-roseta-angulos', 'delta');
+  await page.select('#lote-roseta-unidad', 'mm/m');
+  await page.select('#lote-roseta-lugar', 'deformacion-plana');
+  await setFields(page, {kind: 'roseta', fields: {fluencia: '250', young: '200000', poisson: '0,3'},
+    columns: {a: 'G1', b: 'G2', c: 'G3'}});
+  await openTable({way: 'drop', name: 'lecturas.csv'}, bytes);
+  const downloaded = await downloadedFile(session, 'lote-descargar');
+  assert.ok(downloaded.equals(native.results), 'the results downloaded are the native ones, byte for byte');
+  assert.match(downloaded.toString(), /^tiempo;s1;s2;s3;/);
+  await page.select('#lote-tipo', 'esfuerzos');
+  assert.deepStrictEqual(session.errors, []);
+});
+
+test('a table whose rows nothing identifies says which columns stay out', async () => {
+  const {page} = session;
+  const bytes = Buffer.from('SXX,SYY,SZZ,SXY,SYZ,SZX,Zona\n1,2,3,0,0,0,ala\n');
+  await setFields(page, {fields: {}});
+  await openTable({way: 'drop', name: 'sin-id.csv'}, bytes);
+  const note = await page.$eval('#lote-nota', (shown) => shown.textContent);
+  assert.ok(note.includes('Zona') && runNative(bytes, []).console.includes(note), `the native program's note: ${note}`);
 });

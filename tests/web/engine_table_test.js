@@ -4,8 +4,10 @@
 // row past the longest row, the results equal the bytes the
 // native tensor3d-lote writes with the same options, whatever pieces the
 // table comes in: every split of a small table into two (so inside a number,
-// inside a CR LF, inside quotes) and seeded random pieces of a large one. A
-// refused header gives the native program's message.
+// inside a CR LF, inside quotes) and seeded random pieces of a large one. The
+// engine is given the settings object the page gives, the options by name
+// without their dashes. A refused header or setting gives the native
+// program's message.
 //
 // Usage: node engine_table_test.js <tensor3d-engine.js> <native tensor3d-lote>
 'use strict';
@@ -26,7 +28,37 @@ const tables = [
   {file: 'engineering-strains/input', options: ['--deformaciones', '--ingenieril']},
   {file: 'stray-and-unclosed-quotes/input', options: ['--conservar']},
   {file: 'control-characters-shown-escaped/input', options: ['--fluencia', '250']},
+  {file: 'solver-spellings/input', options: ['--medidas', '--fluencia', '150']},
+  {file: 'named-columns-kept/input', options: ['--columnas', 'id=Nr,xx=Sigma X,yy=Sigma Y,zz=Sigma Z,xy=Tau XY,yz=Tau YZ,xz=Tau XZ', '--conservar']},
+  {file: 'rosette-over-time/input', options: ['--roseta', 'rectangular', '--young', '200000', '--poisson', '0.3', '--fluencia', '250']},
+  {file: 'rosette-delta-plane-strain/input', options: ['--roseta', 'delta', '--galgas', 'G 0,G 60,G 120', '--unidad-galgas', 'mm/m', '--lugar', 'deformacion-plana', '--young', '70000', '--poisson', '0,33', '--medidas']},
 ];
+
+// The settings object the page would give for tensor3d-lote's `options`:
+// an option alone is true, one with a value its text, the columns named
+// (--columnas, --galgas, --id) an object by key.
+const switches = ['deformaciones', 'ingenieril', 'conservar', 'direcciones', 'medidas'];
+function settingsOf(options) {
+  const settings = {};
+  const columns = {};
+  for (let i = 0; i < options.length; i++) {
+    const name = options[i].slice(2);
+    if (switches.includes(name)) {
+      settings[name] = true;
+    } else if (name === 'columnas') {
+      for (const pair of options[++i].split(',')) {
+        const [key, column] = pair.split('=');
+        columns[key] = column;
+      }
+    } else if (name === 'galgas') {
+      options[++i].split(',').forEach((column, k) => { columns['abc'[k]] = column; });
+    } else {
+      settings[name] = options[++i];
+    }
+  }
+  if (Object.keys(columns).length > 0) settings.columnas = columns;
+  return settings;
+}
 
 function runNative(program, bytes, options) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-tabla-'));
@@ -49,7 +81,9 @@ function runEngine(engine, bytes, options, pieceSize) {
   let position = 0;
   const written = [];
   let lastRows = 0;
-  const result = engine.analyseTable(options, {
+  // Options as the command line's words, or the settings object itself.
+  const settings = Array.isArray(options) ? settingsOf(options) : options;
+  const result = engine.analyseTable(settings, {
     read(size) {
       const count = Math.min(size, pieceSize(size, position));
       const piece = bytes.subarray(position, position + count);
@@ -144,6 +178,16 @@ async function main() {
   assert.ok(misused.problem, 'a strength refused');
   assert.ok(runNative(nativeLote, missing, ['--fluencia', '-5']).stderr.includes(misused.problem),
     'with the native program\'s message');
+  // A setting off is no setting; an unknown one is refused as an unknown
+  // option, a column's unknown key as --columnas refuses it.
+  const plain = Buffer.from('id,sxx,syy,szz,sxy,syz,sxz\n1,2,3,4,0,0,0\n');
+  const off = runEngine(engine, plain, {conservar: false, medidas: false}, (size) => size);
+  assert.ok(off.results.equals(runNative(nativeLote, plain, []).results), 'settings turned off change nothing');
+  for (const [settings, options] of [[{medida: true}, ['--medida']], [{columnas: {zz2: 'S33'}}, ['--columnas', 'zz2=S33']]]) {
+    const refusal = runEngine(engine, plain, settings, (size) => size);
+    assert.ok(refusal.problem && runNative(nativeLote, plain, options).stderr.includes(refusal.problem),
+      `${JSON.stringify(settings)} refused with the program's message`);
+  }
   console.log(`engine table checks passed: ${checks} runs`);
 }
 

@@ -1,6 +1,6 @@
 // The page's "Lote" part: a table opened or dropped runs in a worker of its
-// own (batch-worker.js) with tensor3d-lote's options taken from the part's
-// fields; the page shows how far it got, then the summary, the rows with the
+// own (batch-worker.js) with the settings of the part's fields, which the
+// engine takes as tensor3d-lote takes its options; the page shows how far it got, then the summary, the rows with the
 // smallest factors, the von Mises histogram and the results table to
 // download, each named in words with its unit. Cancelling ends the worker
 // at once.
@@ -12,20 +12,47 @@ import {shownValue} from './number-format.js';
 import {state} from './state.js';
 
 const strengthOptions = ['fluencia', 'traccion', 'compresion', 'cohesion', 'friccion'];
+const componentKeys = ['xx', 'yy', 'zz', 'xy', 'yz', 'xz'];
+const gaugeKeys = ['a', 'b', 'c'];
 
-
-// The command line tensor3d-lote would get for the part's fields; the
-// engine reads the strengths as the program does.
-function batchOptions() {
-  const options = [];
-  if (byId('lote-tipo').value === 'deformaciones') options.push('--deformaciones');
-  if (byId('lote-ingenieril').checked) options.push('--ingenieril');
-  if (byId('lote-direcciones').checked) options.push('--direcciones');
+// The fields' settings, named as tensor3d-lote's options without their
+// dashes; a field left empty is not a setting. The engine takes them as the
+// program takes its options.
+function batchSettings() {
+  const kind = byId('lote-tipo').value;
+  const settings = {
+    deformaciones: kind === 'deformaciones',
+    ingenieril: byId('lote-ingenieril').checked,
+    direcciones: byId('lote-direcciones').checked,
+    conservar: byId('lote-conservar').checked,
+    medidas: byId('lote-medidas').checked,
+  };
+  const typed = (id) => byId(id).value.trim();
   for (const name of strengthOptions) {
-    const typed = byId(`lote-${name}`).value.trim();
-    if (typed !== '') options.push(`--${name}`, typed);
+    if (typed(`lote-${name}`) !== '') settings[name] = typed(`lote-${name}`);
   }
-  return options;
+  const columns = {};
+  for (const key of ['id', ...(kind === 'roseta' ? gaugeKeys : componentKeys)]) {
+    if (typed(`lote-nombre-${key}`) !== '') columns[key] = typed(`lote-nombre-${key}`);
+  }
+  settings.columnas = columns;
+  if (kind === 'roseta') {
+    settings.roseta = byId('lote-roseta-angulos').value;
+    settings['unidad-galgas'] = byId('lote-roseta-unidad').value;
+    settings.lugar = byId('lote-roseta-lugar').value;
+    for (const name of ['young', 'poisson']) {
+      if (typed(`lote-${name}`) !== '') settings[name] = typed(`lote-${name}`);
+    }
+  }
+  return settings;
+}
+
+// A rosette's table names gauges, not components, and has its own fields.
+function showKind() {
+  const rosette = byId('lote-tipo').value === 'roseta';
+  byId('lote-roseta').hidden = !rosette;
+  for (const field of document.querySelectorAll('#lote-columnas .lote-tensor')) field.hidden = rosette;
+  for (const field of document.querySelectorAll('#lote-columnas .lote-galga')) field.hidden = !rosette;
 }
 
 // tabla.csv gives tabla-resultados.csv.
@@ -79,7 +106,9 @@ function showHistogram({histogram}, quantity) {
 }
 
 function showSummary(summary, results, {inputName, quantity}) {
-  setText(byId('lote-cuentas'), `Filas: ${summary.rows}. Filas con error: ${summary.failedRows}.`);
+  const belowOne = summary.smallest.length === 0 ? '' :
+    ` Filas con factor de seguridad menor que 1: ${summary.belowOne}.`;
+  setText(byId('lote-cuentas'), `Filas: ${summary.rows}. Filas con error: ${summary.failedRows}.${belowOne}`);
   byId('lote-fallos').replaceChildren(...summary.firstFailures.map(({row, reason}) => {
     const item = document.createElement('li');
     item.textContent = `Fila ${row}: ${reason}`;
@@ -98,8 +127,9 @@ function heard({data}) {
     setText(byId('lote-avance'), `${data.progress.rows} filas analizadas`);
     return;
   }
-  const {error, problem, summary, results} = data.done;
+  const {error, problem, summary, results, note} = data.done;
   const run = state.batchRun;
+  setText(byId('lote-nota'), note ?? '');
   if (summary) {
     byId('lote-progreso').value = run.size;
     finishRun(`Terminado: ${summary.rows} filas`);
@@ -113,10 +143,13 @@ function heard({data}) {
 function runTable(file) {
   finishRun('');
   setText(byId('lote-aviso'), '');
+  setText(byId('lote-nota'), '');
   byId('lote-resumen').hidden = true;
   withdrawDownload('lote-descargar');
   const worker = startEngineWorker('codigo-lote', state.engineBinary);
-  state.batchRun = {worker, inputName: file.name, size: file.size, quantity: byId('lote-tipo').value};
+  // A rosette's readings give stresses.
+  const quantity = byId('lote-tipo').value === 'deformaciones' ? 'deformaciones' : 'esfuerzos';
+  state.batchRun = {worker, inputName: file.name, size: file.size, quantity};
   worker.addEventListener('message', heard);
   worker.addEventListener('error', (event) => {
     event.preventDefault();
@@ -127,11 +160,13 @@ function runTable(file) {
   byId('lote-progreso').value = 0;
   byId('lote-cancelar').disabled = false;
   setText(byId('lote-avance'), `Analizando ${file.name}…`);
-  worker.postMessage({file, options: batchOptions()});
+  worker.postMessage({file, settings: batchSettings()});
 }
 
 export function wireBatchPart() {
   withdrawDownload('lote-descargar');
+  showKind();
+  byId('lote-tipo').addEventListener('change', showKind);
   byId('lote-abrir').addEventListener('change', (event) => {
     const [file] = event.target.files;
     if (file) runTable(file);

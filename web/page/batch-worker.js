@@ -12,7 +12,7 @@ const progressInterval = 100;
 // keep the bytes of a large table outside the worker's memory.
 const piecesPerBlob = 64;
 
-function runTable(engine, file, options) {
+function runTable(engine, file, settings) {
   const reader = new FileReaderSync();
   const parts = [];
   let position = 0;
@@ -34,18 +34,18 @@ function runTable(engine, file, options) {
       self.postMessage({progress: {rows, bytesRead}});
     },
   };
-  const {problem, summary} = engine.analyseTable(options, table);
+  const {problem, summary, note} = engine.analyseTable(settings, table);
   if (problem !== undefined) return {problem};
-  return {summary, results: new Blob(parts, {type: 'text/csv'})};
+  return {summary, note, results: new Blob(parts, {type: 'text/csv'})};
 }
 
-serveRequests(({file, options}, engine, error) => {
+serveRequests(({file, settings}, engine, error) => {
   if (!engine) {
     self.postMessage({done: {error: String(error)}});
     return;
   }
   try {
-    self.postMessage({done: runTable(engine, file, options)});
+    self.postMessage({done: runTable(engine, file, settings)});
   } catch (failure) {
     self.postMessage({done: {error: String(failure)}});
   }
