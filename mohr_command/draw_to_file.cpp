@@ -4,9 +4,10 @@
 
 #include "mohr_command/command_texts.hpp"
 #include "mohr_command/console_lines.hpp"
-#include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_file.hpp"
 #include "platform/platform.hpp"
+#include "problem_runs/data_file_picture.hpp"
+#include "problem_runs/picture_console_texts.hpp"
 #include "run/diagnostic_line.hpp"
 #include "textio/handle_byte_source.hpp"
 #include "textio/io_failure.hpp"
@@ -51,7 +52,7 @@ bool drawToFile(const std::string& dataName, const std::string& pictureName,
   PictureFile picture(pictureName);
   if (picture.failure() != PictureFileFailure::None) return notWritten(picture.failure());
   HandleByteSource bytes(dataFile.handle());
-  const DataFilePicture drawn = dataFilePicture(bytes, dataName, dataPath, strengths);
+  const DataFilePicture drawn = dataFilePicture(bytes, {dataName, strengths}, dataPath);
   if (drawn.readFailure) {
     (void)platform::writeAll(platform::standardError(), diagnosticLine(*drawn.readFailure));
     return false;

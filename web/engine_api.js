@@ -1,12 +1,13 @@
-// The engine's JavaScript face: engine.analyse(dataBytes, fileName,
-// strengths) reads and analyses one data file once and gives one object (see
-// the README: the engine's JavaScript interface). `strengths`, optional, holds
-// the texts typed for the failure criteria, {yield, tension, compression,
-// cohesion, friction}: read, checked and measured in the same call, as they
-// change the picture too. Each call stands alone.
-Module['analyse'] = function (dataBytes, fileName, strengths) {
+// The engine's JavaScript face: engine.analyse(dataBytes, {fileName,
+// strengths}) reads and analyses one data file once and gives one object
+// (docs/dev/engine.md). `fileName` is the data file as diagnostics name it;
+// `strengths`, optional, holds the texts typed for the failure criteria,
+// {yield, tension, compression, cohesion, friction}: read, checked and
+// measured in the same call, as they change the picture too. Each call
+// stands alone.
+Module['analyse'] = function (dataBytes, {fileName, strengths}) {
   const bytes = dataBytes instanceof Uint8Array ? dataBytes : new Uint8Array(dataBytes);
-  return Module['analyseDataFile'](bytes, String(fileName), strengths ?? null);
+  return Module['analyseDataFile'](bytes, {fileName: String(fileName), strengths: strengths ?? null});
 };
 
 // engine.rosette(layout, unit, readings, poissonRatio): the strains of a
