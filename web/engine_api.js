@@ -10,6 +10,23 @@ Module['analyse'] = function (dataBytes, {fileName, strengths}) {
   return Module['analyseDataFile'](bytes, {fileName: String(fileName), strengths: strengths ?? null});
 };
 
+// engine.writeDataFile(problem): the form's problem, {titles, kind, units,
+// tensor, directions: [{frame, components}], constants}, numbers as typed,
+// written by the data file's writer: {text, records, refused}. `text` is
+// null when a field holds more than one value; `refused` names each such
+// field, {item ('row', 'direction', 'constants'), index, place}; `records`
+// holds each item's records (kind, units, rows, count, directions,
+// constants), null for one with a refused number.
+Module['writeDataFile'] = function (problem) {
+  const texts = (values) => values.map(String);
+  return Module['writtenDataFile']({
+    titles: texts(problem.titles), kind: Number(problem.kind), units: String(problem.units),
+    tensor: problem.tensor.map(texts),
+    directions: problem.directions.map(({frame, components}) => ({frame: String(frame), components: texts(components)})),
+    constants: texts(problem.constants),
+  });
+};
+
 // engine.rosette(layout, unit, readings, poissonRatio): the strains of a
 // strain rosette's point, {exx, eyy, gammaXy, exy, ezz}, for the layout
 // 'rectangular' or 'delta' and readings in `unit`, 'microdeformacion',
