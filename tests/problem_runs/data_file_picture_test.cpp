@@ -134,7 +134,7 @@ TEST(MohrProblemPicture, CasesWithoutAPointKeepTheirCause) {
 TEST(MohrProblemPicture, RandomPlanesLieInTheRegionOfTheCircles) {
   tensor3d::testing::RandomMatrices random(20261212);
   for (int index = 0; index < 500; ++index) {
-    const tensor3d::testing::Matrix3d q = random.rotation();
+    const numerics::Matrix3 q = random.rotation();
     const double spectrum[3] = {random.between(-100, 100), random.between(-100, 100),
                                 random.between(-100, 100)};
     std::string rows;
