@@ -86,10 +86,10 @@ std::optional<std::string> numbersRecord(std::string lead,
 }
 
 template <std::size_t N>
-void addRefused(std::vector<RefusedNumber>& refused, ProblemItem item, std::int32_t direction,
+void addRefused(std::vector<RefusedNumber>& refused, ProblemItem item, std::int32_t index,
                 const std::array<std::string, N>& typed) {
   for (std::size_t place = 0; place < N; ++place) {
-    if (!numberText(typed[place])) refused.push_back({item, direction, place});
+    if (!numberText(typed[place])) refused.push_back({item, index, place});
   }
 }
 
@@ -147,7 +147,7 @@ std::vector<RefusedNumber> refusedNumbers(const TypedProblem& problem) {
   constexpr std::array<ProblemItem, 3> rows{ProblemItem::TensorRow1, ProblemItem::TensorRow2,
                                             ProblemItem::TensorRow3};
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    addRefused(refused, rows[row], 0, problem.tensor[row]);
+    addRefused(refused, rows[row], static_cast<std::int32_t>(row + 1), problem.tensor[row]);
   }
   for (std::size_t entry = 0; entry < problem.directions.size(); ++entry) {
     addRefused(refused, ProblemItem::Direction, static_cast<std::int32_t>(entry + 1),

@@ -36,11 +36,12 @@ struct TypedProblem {
 };
 
 // A typed number that holds more than one value: the item it belongs to
-// (the tensor's rows as TensorRow1..3), the entry of the direction list (1
-// for the first) and the place among the item's numbers (0 for the first).
+// (the tensor's rows as TensorRow1..3), which one of its kind (the tensor's
+// row, 1 to 3, or the entry of the direction list, 1 for the first; 0 for
+// the constants) and the place among the item's numbers (0 for the first).
 struct RefusedNumber {
   ProblemItem item;
-  std::int32_t direction = 0;
+  std::int32_t index = 0;
   std::size_t place = 0;
 };
 

@@ -62,16 +62,6 @@ const char* refusedItemName(ProblemItem item) {
   return "constants";
 }
 
-std::int32_t refusedIndex(const RefusedNumber& refused) {
-  switch (refused.item) {
-    case ProblemItem::TensorRow1: return 1;
-    case ProblemItem::TensorRow2: return 2;
-    case ProblemItem::TensorRow3: return 3;
-    default: break;
-  }
-  return refused.direction;
-}
-
 val recordsOf(const TypedProblem& problem) {
   val records = val::object();
   records.set("kind", val(kindRecord(problem.kind)));
@@ -100,7 +90,7 @@ val writtenDataFile(const val& form) {
   for (const RefusedNumber& number : refusedNumbers(problem)) {
     val shown = val::object();
     shown.set("item", val(refusedItemName(number.item)));
-    shown.set("index", refusedIndex(number));
+    shown.set("index", number.index);
     shown.set("place", static_cast<double>(number.place));
     refused.call<void>("push", shown);
   }

@@ -141,9 +141,10 @@ TEST(DataFileWriter, AFieldHoldingMoreThanOneValueNeverReachesTheText) {
     const std::vector<RefusedNumber> refused = refusedNumbers(problem);
     ASSERT_EQ(refused.size(), 3u) << field;
     EXPECT_EQ(refused[0].item, ProblemItem::TensorRow2);
+    EXPECT_EQ(refused[0].index, 2);
     EXPECT_EQ(refused[0].place, 2u);
     EXPECT_EQ(refused[1].item, ProblemItem::Direction);
-    EXPECT_EQ(refused[1].direction, 1);
+    EXPECT_EQ(refused[1].index, 1);
     EXPECT_EQ(refused[1].place, 1u);
     EXPECT_EQ(refused[2].item, ProblemItem::ElasticConstants);
     EXPECT_EQ(refused[2].place, 1u);
