@@ -11,8 +11,8 @@
 #include "numerics/matrix3.hpp"
 #include "problem/problem_data.hpp"
 #include "tensor/directional_analysis.hpp"
-#include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
+#include "tensor/tensor3.hpp"
 
 namespace tensor3d {
 

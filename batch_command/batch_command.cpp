@@ -13,6 +13,7 @@
 #include "batch_command/table_preparation.hpp"
 #include "platform/platform.hpp"
 #include "platform/stream_facts.hpp"
+#include "run/command_skeleton.hpp"
 #include "run/interrupts.hpp"
 #include "textio/handle_byte_source.hpp"
 #include "textio/number_fields.hpp"
@@ -67,9 +68,13 @@ InterruptEnd batchInterruptEnd() {
                       {someRowNotAnalysed, someRowNotAnalysed, someRowNotAnalysed}};
 }
 
+constexpr CommandUsage usage{texts::programName, texts::usage, texts::usageEnd};
+
+// The problem as every message of the command shows it (escaped), then the
+// usage.
 int misused(std::string_view problem, std::string_view version) {
   sayLine(problem);
-  (void)platform::writeAll(platform::standardError(), usageText(version));
+  writeUsage(platform::standardError(), usage, version);
   return commandLineMisused;
 }
 
@@ -152,14 +157,9 @@ int runBatchCommand(std::span<const std::string_view> arguments, std::string_vie
   installInterruptEnd(batchInterruptEnd());
   const BatchOptions options = readBatchOptions(arguments);
   switch (options.request) {
-    case BatchOptions::Request::Help:
-      (void)platform::writeAll(platform::standardOutput(), usageText(version));
-      return everyRowAnalysed;
+    case BatchOptions::Request::Help: return showCommonOption(CommonOption::Help, usage, version);
     case BatchOptions::Request::Version:
-      (void)platform::writeAll(platform::standardOutput(),
-                               std::string(texts::programName) + ' ' + std::string(version) +
-                                   std::string(platform::consoleLineEnd()));
-      return everyRowAnalysed;
+      return showCommonOption(CommonOption::Version, usage, version);
     case BatchOptions::Request::Misused: return misused(options.misuse, version);
     case BatchOptions::Request::Run: break;
   }

@@ -4,12 +4,14 @@
 #include <span>
 #include <string_view>
 
+#include "run/command_skeleton.hpp"
+
 namespace tensor3d::lote {
 
 // Exit statuses.
 inline constexpr int everyRowAnalysed = 0;
 inline constexpr int someRowNotAnalysed = 1;
-inline constexpr int commandLineMisused = 2;
+// A misused command line gives commandLineMisused (run/command_skeleton.hpp).
 
 // Runs the command with `arguments` (without the program's name) on the
 // process's streams; `version` is what --version shows.

@@ -1,6 +1,7 @@
 #include "batch_command/batch_options.hpp"
 
 #include "batch_command/command_texts.hpp"
+#include "run/command_skeleton.hpp"
 
 namespace tensor3d::lote {
 namespace {
@@ -26,10 +27,11 @@ BatchOptions readBatchOptions(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-    if (option && (argument == "-h" || argument == "--help")) {
-      return only(BatchOptions::Request::Help);
+    if (const std::optional<CommonOption> common =
+            optionsEnded ? std::nullopt : commonOption(argument)) {
+      return only(*common == CommonOption::Help ? BatchOptions::Request::Help
+                                                : BatchOptions::Request::Version);
     }
-    if (option && argument == "--version") return only(BatchOptions::Request::Version);
     if (option && argument == "--") {
       optionsEnded = true;
     } else if (option && argument.starts_with("--") && turnOn(options, argument.substr(2))) {

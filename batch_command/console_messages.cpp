@@ -54,21 +54,4 @@ void saySummary(const batch::TableSummary& summary,
   }
 }
 
-std::string usageText(std::string_view version) {
-  std::string usage(texts::usage);
-  usage += texts::programName;
-  usage += ' ';
-  usage += version;
-  usage += texts::usageEnd;
-  std::string text;
-  for (const char c : usage) {
-    if (c == '\n') {
-      text += platform::consoleLineEnd();
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
 }  // namespace tensor3d::lote

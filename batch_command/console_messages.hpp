@@ -20,7 +20,4 @@ void sayLine(std::string_view message);
 void saySummary(const batch::TableSummary& summary,
                 const std::vector<criteria::Criterion>& criteria, bool identified);
 
-// The usage with the console's own line ends.
-std::string usageText(std::string_view version);
-
 }  // namespace tensor3d::lote

@@ -25,7 +25,7 @@ async function main() {
     let result;
     for (let run = 0; run < 500; ++run) {
       const before = process.hrtime.bigint();
-      result = engine.analyse(bytes, dataFile);
+      result = engine.analyse(bytes, {fileName: dataFile});
       times.push(Number(process.hrtime.bigint() - before) / 1e6);
     }
     console.log(`${dataFile}: ${median(times).toFixed(3)} ms per analysis (median of 500), ` +

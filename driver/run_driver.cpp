@@ -6,10 +6,10 @@
 #include <variant>
 
 #include "driver/command_line_texts.hpp"
-#include "driver/problem_run.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/platform.hpp"
 #include "platform/replaced_file.hpp"
+#include "problem_runs/problem_run.hpp"
 #include "report/report_echo.hpp"
 #include "run/command_skeleton.hpp"
 #include "run/interrupts.hpp"

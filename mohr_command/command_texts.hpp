@@ -9,7 +9,6 @@
 namespace tensor3d::mohr::texts {
 
 inline constexpr std::string_view programName = "tensor3d-mohr";
-inline constexpr std::string_view messagePrefix = "tensor3d-mohr: ";
 
 inline constexpr std::string_view usage =
     "Uso: tensor3d-mohr [-o DIAGRAMA.svg] [RESISTENCIAS] DATOS...\n"
@@ -54,21 +53,8 @@ inline constexpr std::string_view andData = " y ";
 inline constexpr std::string_view samePicture = " darian el mismo diagrama ";
 inline constexpr std::string_view drawOneByOne = "; dibujelos uno a uno con -o DIAGRAMA.svg";
 
-// A message about a data file follows its name and this.
-inline constexpr std::string_view afterDataName = ": ";
-
 inline constexpr std::string_view pictureWritten = "diagrama escrito: ";
 
-// The table of the safety factors that follows it: "Factores de seguridad
-// de placa.txt:", a heading per group of materials indented by two blanks,
-// its criteria and what governs in it by four, each after "pasada 1  " when
-// the problem has two passes, and why a factor is missing after its dash.
-inline constexpr std::string_view factorTableHeading = "Factores de seguridad de ";
-inline constexpr std::string_view factorTableHeadingEnd = ":";
-inline constexpr std::string_view groupIndent = "  ";
-inline constexpr std::string_view factorIndent = "    ";
-inline constexpr std::string_view afterPass = "  ";
-inline constexpr std::string_view beforeReason = "  ";
 inline constexpr std::string_view pictureIsDataFile =
     ": el diagrama no puede ser el propio archivo de datos";
 

@@ -5,9 +5,10 @@
 #include "mohr/plane_picture.hpp"
 #include "mohr_command/command_texts.hpp"
 #include "mohr_command/console_lines.hpp"
-#include "mohr_command/data_file_picture.hpp"
 #include "mohr_command/picture_file.hpp"
 #include "platform/platform.hpp"
+#include "problem_runs/data_file_picture.hpp"
+#include "problem_runs/picture_console_texts.hpp"
 #include "run/diagnostic_line.hpp"
 #include "textio/handle_byte_source.hpp"
 #include "textio/io_failure.hpp"
@@ -53,7 +54,7 @@ Drawn drawToFile(const std::string& dataName, const std::string& pictureName,
   PictureFile picture(pictureName);
   if (picture.failure() != PictureFileFailure::None) return notWritten(picture.failure());
   HandleByteSource bytes(dataFile.handle());
-  DataFilePicture drawn = dataFilePicture(bytes, dataName, dataPath, strengths);
+  DataFilePicture drawn = dataFilePicture(bytes, {dataName, strengths}, dataPath);
   if (drawn.readFailure) {
     (void)platform::writeAll(platform::standardError(), diagnosticLine(*drawn.readFailure));
     return Drawn::NotWritten;

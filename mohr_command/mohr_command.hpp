@@ -5,14 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "run/command_skeleton.hpp"
+#include "problem_runs/picture_status.hpp"
 
 namespace tensor3d::mohr {
-
-// Exit statuses.
-inline constexpr int allPicturesWritten = 0;
-inline constexpr int somePictureNotWritten = 1;
-// A misused command line gives commandLineMisused (run/command_skeleton.hpp).
 
 // Runs the command with `arguments` (without the program's name) on the
 // process's console; `version` is what --version shows.

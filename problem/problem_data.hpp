@@ -11,7 +11,7 @@
 #include "problem/direction_entry.hpp"
 #include "problem/problem_kind.hpp"
 #include "tensor/elastic_conversion.hpp"
-#include "tensor/matrix10.hpp"
+#include "tensor/tensor3.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/io_failure.hpp"
 #include "textio/record_reader.hpp"

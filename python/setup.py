@@ -32,6 +32,7 @@ LIBRARIES = [
     "strength_input/libtensor3d_strength_input.a",
     "criteria/libtensor3d_criteria.a",
     "numerics/libtensor3d_numerics.a",
+    "run/libtensor3d_run.a",
     "textio/libtensor3d_textio.a",
     "platform/libtensor3d_platform.a",
 ]

@@ -3,18 +3,6 @@
 #include <string>
 
 namespace tensor3d {
-namespace {
-
-void writeUsage(platform::FileHandle stream, const CommandUsage& usage, std::string_view version) {
-  std::string text(usage.usage);
-  text += usage.programName;
-  text += ' ';
-  text += version;
-  text += usage.usageEnd;
-  writeConsoleText(stream, text);
-}
-
-}  // namespace
 
 std::optional<CommonOption> commonOption(std::string_view argument) {
   if (argument == "-h" || argument == "--help" || argument == "/?") return CommonOption::Help;
@@ -38,6 +26,15 @@ void writeConsoleLine(platform::FileHandle stream, std::string_view line) {
   std::string bytes(line);
   bytes += platform::consoleLineEnd();
   (void)platform::writeAll(stream, bytes);
+}
+
+void writeUsage(platform::FileHandle stream, const CommandUsage& usage, std::string_view version) {
+  std::string text(usage.usage);
+  text += usage.programName;
+  text += ' ';
+  text += version;
+  text += usage.usageEnd;
+  writeConsoleText(stream, text);
 }
 
 int showCommonOption(CommonOption option, const CommandUsage& usage, std::string_view version) {

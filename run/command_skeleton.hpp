@@ -32,6 +32,9 @@ void writeConsoleText(platform::FileHandle stream, std::string_view text);
 // One line on `stream`, with the console's line end.
 void writeConsoleLine(platform::FileHandle stream, std::string_view line);
 
+// The usage on `stream`.
+void writeUsage(platform::FileHandle stream, const CommandUsage& usage, std::string_view version);
+
 // Shows what `option` asks for on the standard output; the status is 0.
 int showCommonOption(CommonOption option, const CommandUsage& usage, std::string_view version);
 

@@ -23,6 +23,10 @@ clang-tidy --quiet --warnings-as-errors='*' "${glue[@]}" -- -std=c++20 -I. \
   -I"$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_paths()["include"])')" 2>/dev/null
 echo "lint: $((${#production[@]} + ${#glue[@]})) production sources without findings"
 
+# No folder includes a folder of a higher layer (docs/dev/architecture.md).
+python3 scripts/layering.py >/dev/null
+echo "layering: no include points upward"
+
 # Every relative link of the Markdown documents leads to a file or folder of
 # the repository (outside fenced code; a #fragment is not followed).
 mapfile -t documents < <(git ls-files '*.md')

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "tensor/matrix10.hpp"
 #include "tensor/real.hpp"
+#include "tensor/tensor3.hpp"
 
 namespace tensor3d {
 

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "tensor/linear_solve.hpp"
-#include "tensor/matrix10.hpp"
 #include "tensor/principal_analysis.hpp"
 #include "tensor/real.hpp"
+#include "tensor/tensor3.hpp"
 #include "tensor/vector_analysis.hpp"
 
 namespace tensor3d {

@@ -2,8 +2,8 @@
 // stresses.
 #pragma once
 
-#include "tensor/matrix10.hpp"
 #include "tensor/real.hpp"
+#include "tensor/tensor3.hpp"
 #include "tensor/tensor_quantity.hpp"
 
 namespace tensor3d {

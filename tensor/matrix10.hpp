@@ -1,5 +1,6 @@
-// The fixed 10x10 single-precision storage in which every matrix and 3-vector
-// of the analysis lives, column by column, indices from 1.
+// The fixed 10x10 single-precision storage in which the eigen-solver, the
+// linear solve and the matrix product work, column by column, indices from
+// 1. Only tensor/ uses it: the tensors it hands out are Tensor3.
 #pragma once
 
 #include <array>
@@ -15,9 +16,6 @@ struct Matrix10 {
   Real& operator()(int i, int j) { return elements[(i - 1) + 10 * (j - 1)]; }
   Real operator()(int i, int j) const { return elements[(i - 1) + 10 * (j - 1)]; }
 };
-
-// A 3x3 tensor held in the leading block of a Matrix10.
-using Tensor3 = Matrix10;
 
 // c(1..rows, 1..cols) = a(1..rows, 1..inner) * b(1..inner, 1..cols), summed
 // left to right in single precision; nothing else of c is written.

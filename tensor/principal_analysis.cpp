@@ -1,6 +1,7 @@
 #include "tensor/principal_analysis.hpp"
 
 #include "tensor/eigen_solver.hpp"
+#include "tensor/matrix10.hpp"
 
 namespace tensor3d {
 
@@ -11,7 +12,11 @@ bool solvePrincipal(const Tensor3& tensor, PrincipalResult& result) {
   for (int j = 1; j <= 3; ++j) {
     for (int i = 1; i <= 3; ++i) working(i, j) = tensor(i, j);
   }
-  const bool converged = jacobi(working, 3, result.eigenvalues, result.directions);
+  Matrix10 directions;
+  const bool converged = jacobi(working, 3, result.eigenvalues, directions);
+  for (int j = 1; j <= 3; ++j) {
+    for (int i = 1; i <= 3; ++i) result.directions(i, j) = directions(i, j);
+  }
   result.order = principalOrder(result.eigenvalues);
   for (int k = 1; k <= 3; ++k) {
     const std::int32_t m = result.order[k - 1];

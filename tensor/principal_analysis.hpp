@@ -3,19 +3,19 @@
 
 #include <array>
 
-#include "tensor/matrix10.hpp"
 #include "tensor/principal_order.hpp"
 #include "tensor/real.hpp"
+#include "tensor/tensor3.hpp"
 
 namespace tensor3d {
 
 struct PrincipalResult {
   std::array<Real, 10> eigenvalues{};            // d, in the solver's order
-  Matrix10 directions;                           // v, column k for d(k)
+  Tensor3 directions;                            // v, column k for d(k)
   OrderTriple order{};                           // indices into d: largest, middle, smallest
   std::array<Real, 3> ordered{};                 // lambda1 >= lambda2 >= lambda3
   std::array<std::array<Real, 3>, 3> cosines{};  // cosines[r - 1][k - 1] = Q(r, k)
-  Matrix10 principalTensor;                      // diag(lambda1, lambda2, lambda3)
+  Tensor3 principalTensor;                       // diag(lambda1, lambda2, lambda3)
 };
 
 // Fills `result` from the diagonal and upper triangle of `tensor`, which it

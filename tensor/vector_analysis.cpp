@@ -1,5 +1,7 @@
 #include "tensor/vector_analysis.hpp"
 
+#include "tensor/matrix10.hpp"
+
 #include <cmath>
 
 namespace tensor3d {
@@ -14,11 +16,15 @@ std::array<Real, 3> unitVectorOf(const std::array<float, 3>& components) {
 
 // u goes into column 1 of a zeroed matrix and M u is taken from column 1 of
 // the product, the kernel every matrix of the analysis goes through.
-VectorAnalysis analyseVector(const Matrix10& tensor, const std::array<Real, 3>& u) {
+VectorAnalysis analyseVector(const Tensor3& tensor, const std::array<Real, 3>& u) {
+  Matrix10 matrix;
   Matrix10 direction;
   Matrix10 product;
+  for (int j = 1; j <= 3; ++j) {
+    for (int i = 1; i <= 3; ++i) matrix(i, j) = tensor(i, j);
+  }
   for (int r = 1; r <= 3; ++r) direction(r, 1) = u[r - 1];
-  matrixProduct(tensor, 3, 3, direction, 1, product);
+  matrixProduct(matrix, 3, 3, direction, 1, product);
   VectorAnalysis result;
   result.vector = {product(1, 1), product(2, 1), product(3, 1)};
   const std::array<Real, 3>& w = result.vector;

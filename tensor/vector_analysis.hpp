@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "tensor/matrix10.hpp"
 #include "tensor/real.hpp"
+#include "tensor/tensor3.hpp"
 
 namespace tensor3d {
 
@@ -21,6 +21,6 @@ struct VectorAnalysis {
 // a zero vector gives NaN components, unguarded.
 std::array<Real, 3> unitVectorOf(const std::array<float, 3>& components);
 
-VectorAnalysis analyseVector(const Matrix10& tensor, const std::array<Real, 3>& u);
+VectorAnalysis analyseVector(const Tensor3& tensor, const std::array<Real, 3>& u);
 
 }  // namespace tensor3d

@@ -1,12 +1,30 @@
-// The engine's JavaScript face: engine.analyse(dataBytes, fileName,
-// strengths) reads and analyses one data file once and gives one object (see
-// the README: the engine's JavaScript interface). `strengths`, optional, holds
-// the texts typed for the failure criteria, {yield, tension, compression,
-// cohesion, friction}: read, checked and measured in the same call, as they
-// change the picture too. Each call stands alone.
-Module['analyse'] = function (dataBytes, fileName, strengths) {
+// The engine's JavaScript face: engine.analyse(dataBytes, {fileName,
+// strengths}) reads and analyses one data file once and gives one object
+// (docs/dev/engine.md). `fileName` is the data file as diagnostics name it;
+// `strengths`, optional, holds the texts typed for the failure criteria,
+// {yield, tension, compression, cohesion, friction}: read, checked and
+// measured in the same call, as they change the picture too. Each call
+// stands alone.
+Module['analyse'] = function (dataBytes, {fileName, strengths}) {
   const bytes = dataBytes instanceof Uint8Array ? dataBytes : new Uint8Array(dataBytes);
-  return Module['analyseDataFile'](bytes, String(fileName), strengths ?? null);
+  return Module['analyseDataFile'](bytes, {fileName: String(fileName), strengths: strengths ?? null});
+};
+
+// engine.writeDataFile(problem): the form's problem, {titles, kind, units,
+// tensor, directions: [{frame, components}], constants}, numbers as typed,
+// written by the data file's writer: {text, records, refused}. `text` is
+// null when a field holds more than one value; `refused` names each such
+// field, {item ('row', 'direction', 'constants'), index, place}; `records`
+// holds each item's records (kind, units, rows, count, directions,
+// constants), null for one with a refused number.
+Module['writeDataFile'] = function (problem) {
+  const texts = (values) => values.map(String);
+  return Module['writtenDataFile']({
+    titles: texts(problem.titles), kind: Number(problem.kind), units: String(problem.units),
+    tensor: problem.tensor.map(texts),
+    directions: problem.directions.map(({frame, components}) => ({frame: String(frame), components: texts(components)})),
+    constants: texts(problem.constants),
+  });
 };
 
 // engine.rosette(layout, unit, readings, poissonRatio): the strains of a

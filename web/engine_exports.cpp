@@ -29,12 +29,10 @@
 #include "analysis/strain_rosette.hpp"
 #include "companion_values.hpp"
 #include "criteria/criteria_texts.hpp"
-#include "driver/memory_run.hpp"
 #include "mohr/picture_messages.hpp"
 #include "mohr/svg_factor_table.hpp"
-#include "mohr_command/data_file_picture.hpp"
-#include "mohr_command/picture_in_memory.hpp"
 #include "problem/read_failure_text.hpp"
+#include "problem_runs/report_and_picture.hpp"
 #include "strength_input/strength_options.hpp"
 #include "textio/data_file_text.hpp"
 
@@ -536,12 +534,16 @@ val criteriaOf(const ProblemAssessment& assessment, const TypedStrengths& streng
   return shown;
 }
 
-val analyseDataFile(const std::string& bytes, const std::string& name, const val& typedStrengths) {
-  const TypedStrengths strengths = strengthsOf(typedStrengths);
-  const MemoryRun run = runInMemory(bytes, name);
-  const mohr::DataFilePicture drawn = mohr::pictureOfRead(
-      run.problem, run.problemRead, run.analysis, run.commaNumbers, name, strengths.accepted);
-  const mohr::PictureInMemory picture = mohr::pictureInMemory(drawn);
+// The page's settings, {fileName, strengths}: the data file's name as the
+// diagnostics show it, and the strengths' texts as typed.
+val analyseDataFile(const std::string& bytes, const val& settings) {
+  const std::string name = settings["fileName"].as<std::string>();
+  const TypedStrengths strengths = strengthsOf(settings["strengths"]);
+  const ReportAndPicture both =
+      reportAndPicture(bytes, ReportSettings{name}, PictureSettings{name, strengths.accepted});
+  const MemoryRun& run = both.report;
+  const mohr::DataFilePicture& drawn = both.drawn;
+  const mohr::PictureInMemory& picture = both.picture;
   val result = val::object();
   result.set("report", bytesOf(run.report));
   result.set("console", bytesOf(run.console));

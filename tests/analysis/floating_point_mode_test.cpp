@@ -8,10 +8,10 @@
 #include <string>
 
 #include "analysis/problem_analysis.hpp"
-#include "driver/memory_run.hpp"
-#include "mohr_command/picture_in_memory.hpp"
 #include "platform/platform.hpp"
 #include "problem/problem_data.hpp"
+#include "problem_runs/memory_run.hpp"
+#include "problem_runs/picture_in_memory.hpp"
 #include "textio/memory_streams.hpp"
 #include "textio/record_reader.hpp"
 
@@ -41,8 +41,8 @@ struct Outcome {
 
 Outcome outcome() {
   const bool before = keepsDenormals();
-  Outcome result{runInMemory(tinyProblem, "/d/datos.txt"), mohr::drawInMemory(tinyProblem, "t"),
-                 mohr::drawInMemory(denormalPoint, "p")};
+  Outcome result{runInMemory(tinyProblem, {"/d/datos.txt"}), mohr::drawInMemory(tinyProblem, {"t"}),
+                 mohr::drawInMemory(denormalPoint, {"p"})};
   EXPECT_EQ(keepsDenormals(), before) << "the caller's mode is given back";
   return result;
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "analysis/problem_analysis.hpp"
-#include "driver/memory_run.hpp"
-#include "mohr_command/data_file_picture.hpp"
-#include "mohr_command/picture_in_memory.hpp"
+#include "problem_runs/data_file_picture.hpp"
+#include "problem_runs/memory_run.hpp"
+#include "problem_runs/picture_in_memory.hpp"
 #include "report/principal_block.hpp"
 #include "textio/memory_streams.hpp"
 #include "textio/record_reader.hpp"
@@ -68,7 +68,7 @@ TEST(Presentations, TheRunsReadAndAnalysisAreThoseOfAFreshOne) {
   for (int round = 0; round < 2; ++round) {
     for (const std::string& text : problems) {
       SCOPED_TRACE(text);
-      const MemoryRun run = runInMemory(text, dataName);
+      const MemoryRun run = runInMemory(text, {std::string(dataName)});
       const FreshRead fresh = freshRead(text);
       ASSERT_EQ(run.problemRead.has_value(), fresh.read.has_value());
       if (fresh.read) {
@@ -94,7 +94,7 @@ TEST(Presentations, TheRunsReadAndAnalysisAreThoseOfAFreshOne) {
 TEST(Presentations, TheReportShowsTheAnalysisUpToItsStop) {
   for (const std::string& text : problems) {
     SCOPED_TRACE(text);
-    const MemoryRun run = runInMemory(text, dataName);
+    const MemoryRun run = runInMemory(text, {std::string(dataName)});
     if (run.readFailure) continue;
     const PassAnalysis& first = run.analysis.passes[0];
     EXPECT_NE(run.report.find(principalBlock(first, run.problem)), std::string::npos);
@@ -109,16 +109,16 @@ TEST(Presentations, ThePictureOfTheRunIsThePictureOfAFreshRead) {
   for (int round = 0; round < 2; ++round) {
     for (const std::string& text : problems) {
       SCOPED_TRACE(text);
-      const MemoryRun run = runInMemory(text, dataName);
+      const MemoryRun run = runInMemory(text, {std::string(dataName)});
       const mohr::PictureInMemory shown = mohr::pictureInMemory(mohr::pictureOfRead(
-          run.problem, run.problemRead, run.analysis, run.commaNumbers, std::string(dataName)));
-      const mohr::PictureInMemory fresh = mohr::drawInMemory(text, std::string(dataName));
+          run.problem, run.problemRead, run.analysis, run.commaNumbers, {std::string(dataName)}));
+      const mohr::PictureInMemory fresh = mohr::drawInMemory(text, {std::string(dataName)});
       EXPECT_EQ(shown.svg, fresh.svg);
       EXPECT_EQ(shown.console, fresh.console);
       EXPECT_EQ(shown.status, fresh.status);
       if (run.problemRead) continue;
       const mohr::DataFilePicture drawn = mohr::pictureOfRead(
-          run.problem, run.problemRead, run.analysis, run.commaNumbers, std::string(dataName));
+          run.problem, run.problemRead, run.analysis, run.commaNumbers, {std::string(dataName)});
       for (const mohr::Panel& panel : drawn.problem.picture.panels) {
         const PassAnalysis& pass = run.analysis.passes[panel.pass - 1];
         EXPECT_EQ(panel.principal[0], pass.principal.ordered[0]);
@@ -132,13 +132,13 @@ TEST(Presentations, ThePictureOfTheRunIsThePictureOfAFreshRead) {
 // The singular stop ends the report before the constants; the picture still
 // has the second pass, from the constants read after it.
 TEST(Presentations, ASingularStopLeavesTheSecondPassToThePicture) {
-  const MemoryRun run = runInMemory(problems[2], dataName);
+  const MemoryRun run = runInMemory(problems[2], {std::string(dataName)});
   EXPECT_EQ(run.status, 0);
   EXPECT_FALSE(run.readFailure);
   EXPECT_FALSE(run.problemRead);
   EXPECT_TRUE(run.analysis.passes[0].singular);
   ASSERT_EQ(run.analysis.passCount, 2);
-  const MemoryRun unreadable = runInMemory(problems[3], dataName);
+  const MemoryRun unreadable = runInMemory(problems[3], {std::string(dataName)});
   EXPECT_EQ(unreadable.status, 0);
   ASSERT_TRUE(unreadable.problemRead);
   EXPECT_EQ(unreadable.problemRead->item, ProblemItem::ElasticConstants);

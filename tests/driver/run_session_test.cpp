@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "driver/memory_run.hpp"
 #include "driver/run_driver.hpp"
 #include "platform/platform.hpp"
+#include "problem_runs/memory_run.hpp"
 #include "run/process_console.hpp"
 #include "tests/support/memory_streams.hpp"
 #include "tests/support/temp_directory.hpp"
@@ -29,7 +29,7 @@ constexpr std::string_view echoOnly =
     "        0.00000000        0.00000000        1.00000000\r\n";
 
 // The whole report, as the same run in memory writes it.
-std::string report() { return runInMemory(problem, "/datos.txt").report; }
+std::string report() { return runInMemory(problem, {"/datos.txt"}).report; }
 
 class RunSessionTest : public ::testing::Test {
  protected:

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "mohr_command/picture_in_memory.hpp"
 #include "platform/platform.hpp"
+#include "problem_runs/picture_in_memory.hpp"
 
 namespace {
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const tensor3d::mohr::PictureInMemory run = tensor3d::mohr::drawInMemory(
-      std::string_view(reinterpret_cast<const char*>(bytes), size), "datos.txt");
+      std::string_view(reinterpret_cast<const char*>(bytes), size), {"datos.txt"});
   if (attributesHoldANonNumber(run.svg)) std::abort();
   if (run.svg.empty() != (run.status != 0)) std::abort();
   return 0;

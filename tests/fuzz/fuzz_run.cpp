@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "driver/memory_run.hpp"
 #include "platform/platform.hpp"
+#include "problem_runs/memory_run.hpp"
 #include "textio/io_failure.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string_view data(reinterpret_cast<const char*>(bytes), size);
-  const tensor3d::MemoryRun run = tensor3d::runInMemory(data, "/fuzz/datos.txt");
+  const tensor3d::MemoryRun run = tensor3d::runInMemory(data, {"/fuzz/datos.txt"});
   using tensor3d::ErrorNumber;
   const int status = run.status;
   if (status != 0 && status != static_cast<int>(ErrorNumber::EndOfFile) &&
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::abort();
   }
   if (run.readFailure.has_value() != (status != 0)) std::abort();
-  const tensor3d::MemoryRun again = tensor3d::runInMemory(data, "/fuzz/datos.txt");
+  const tensor3d::MemoryRun again = tensor3d::runInMemory(data, {"/fuzz/datos.txt"});
   if (again.report != run.report || again.console != run.console || again.status != status) {
     std::abort();
   }

@@ -19,8 +19,8 @@
 #include "companion/decomposition.hpp"
 #include "companion/worked_solution.hpp"
 #include "criteria/safety_factors.hpp"
-#include "mohr_command/data_file_picture.hpp"
 #include "numerics/symmetric_eigen3.hpp"
+#include "problem_runs/data_file_picture.hpp"
 #include "tests/support/rotated_diagonal.hpp"
 #include "textio/memory_streams.hpp"
 #include "textio/record_reader.hpp"
@@ -149,7 +149,7 @@ TEST(ProgramsAgree, PictureRowAndCompanionOfADataFile) {
         const ProblemCompanion companion = problemCompanionOf(analysis, problem);
         const criteria::Strengths material = materialAt(scale);
         const mohr::DataFilePicture picture =
-            mohr::pictureOfRead(problem, read, analysis, {}, "datos.txt", material);
+            mohr::pictureOfRead(problem, read, analysis, {}, {"datos.txt", material});
         ASSERT_EQ(picture.problem.picture.panels.size(), 1u) << where;
         const mohr::Panel& panel = picture.problem.picture.panels[0];
         ASSERT_TRUE(panel.failure) << where;

@@ -134,3 +134,27 @@ test('a file whose last record has no line end keeps it so', async () => {
   assert.strictEqual(edited, lines.join('\n'));
   assert.deepStrictEqual(values(lines[9]), ['81', '30', '-20']);
 });
+
+// Once the person has written in the data file's text, a field typed with
+// two numbers is marked and never reaches the data file: typed key by key,
+// "1 000" leaves the text and the file offered as "1" left them.
+test('a field typed with two numbers after the text was edited never reaches the data file', async () => {
+  const {page} = session;
+  await pasteDataFile(page, records.join('\n'));
+  await page.focus('#datos');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('End');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(' y mas');
+  await page.waitForFunction(() => document.getElementById('datos').value.endsWith('y mas'));
+  await typeInto(page, '#t11', '1 000');
+  assert.strictEqual(await page.$eval('#t11', (input) => input.getAttribute('aria-invalid')), 'true');
+  const shown = await textOf(page, '#datos');
+  // The line ends are those of the file opened before.
+  const saved = String(await downloadedFile(session, 'descargar-datos')).replaceAll('\r\n', '\n');
+  assert.strictEqual(saved, shown);
+  assert.ok(!saved.includes('1 000'), saved);
+  const lines = saved.split('\n');
+  assert.deepStrictEqual(values(lines[9]), ['1', '30', '-20']);
+  assert.strictEqual(lines.at(-1), `${records.at(-1)} y mas`);
+});

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <random>
 
-#include "tests/support/matrix3d.hpp"
+#include "tests/support/double_reference.hpp"
 
 namespace tensor3d::testing {
 
@@ -19,14 +19,14 @@ class RandomMatrices {
   }
 
   // A random rotation about a random axis (Rodrigues' formula).
-  Matrix3d rotation() {
+  numerics::Matrix3 rotation() {
     std::array<double, 3> axis{between(-1.0, 1.0), between(-1.0, 1.0), between(-1.0, 1.0)};
     const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
     for (double& x : axis) x /= length;
     const double angle = between(0.0, std::numbers::pi);
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    Matrix3d q{};
+    numerics::Matrix3 q{};
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) q[i][j] = (1.0 - c) * axis[i] * axis[j] + (i == j ? c : 0.0);
     }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "tensor/matrix10.hpp"
+#include "tensor/tensor3.hpp"
 
 namespace tensor3d::testing {
 

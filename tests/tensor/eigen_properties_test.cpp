@@ -16,9 +16,9 @@
 namespace tensor3d {
 namespace {
 
+using numerics::Matrix3;
 using testing::doubleEigenvalues;
 using testing::frobenius;
-using testing::Matrix3d;
 
 // Each plane rotation adds about one single-precision rounding per element it
 // touches, and a 3x3 solve makes a handful of them, so the backward error is a
@@ -32,7 +32,7 @@ constexpr int caseCount = 4000;
 class TensorGenerator {
  public:
   // Cycles through the families of inputs that stress the solver differently.
-  Matrix3d next(int index) {
+  Matrix3 next(int index) {
     switch (index % 5) {
       case 0: return uniform(magnitude(-3.0, 3.0));
       case 1: return mixedMagnitudes();
@@ -49,31 +49,31 @@ class TensorGenerator {
   }
 
   // Rounds to single precision, as the tensor is stored, keeping symmetry.
-  static Matrix3d symmetricFloat(Matrix3d m) {
+  static Matrix3 symmetricFloat(Matrix3 m) {
     for (int i = 0; i < 3; ++i) {
       for (int j = i; j < 3; ++j) m[i][j] = m[j][i] = static_cast<float>(m[i][j]);
     }
     return m;
   }
 
-  Matrix3d uniform(double scale) {
-    Matrix3d m{};
+  Matrix3 uniform(double scale) {
+    Matrix3 m{};
     for (int i = 0; i < 3; ++i) {
       for (int j = i; j < 3; ++j) m[i][j] = m[j][i] = scale * between(-1.0, 1.0);
     }
     return symmetricFloat(m);
   }
 
-  Matrix3d mixedMagnitudes() {
-    Matrix3d m{};
+  Matrix3 mixedMagnitudes() {
+    Matrix3 m{};
     for (int i = 0; i < 3; ++i) {
       for (int j = i; j < 3; ++j) m[i][j] = m[j][i] = magnitude(-4.0, 4.0) * between(-1.0, 1.0);
     }
     return symmetricFloat(m);
   }
 
-  Matrix3d withZeros() {
-    Matrix3d m = uniform(magnitude(-2.0, 2.0));
+  Matrix3 withZeros() {
+    Matrix3 m = uniform(magnitude(-2.0, 2.0));
     for (int i = 0; i < 3; ++i) {
       for (int j = i; j < 3; ++j) {
         if (between(0.0, 1.0) < 0.5) m[i][j] = m[j][i] = 0.0;
@@ -94,9 +94,9 @@ class TensorGenerator {
   }
 
   // Q diag(spectrum) Q^T for a random rotation Q (Rodrigues' formula).
-  Matrix3d withSpectrum(const std::array<double, 3>& spectrum) {
-    const Matrix3d q = random_.rotation();
-    Matrix3d m{};
+  Matrix3 withSpectrum(const std::array<double, 3>& spectrum) {
+    const Matrix3 q = random_.rotation();
+    Matrix3 m{};
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
         for (int k = 0; k < 3; ++k) m[i][j] += q[i][k] * spectrum[k] * q[j][k];
@@ -112,7 +112,7 @@ TEST(JacobiProperties, RandomSymmetricTensorsDecomposeAccurately) {
   TensorGenerator generator;
   ::testing::internal::CaptureStdout();
   for (int index = 0; index < caseCount; ++index) {
-    const Matrix3d tensor = generator.next(index);
+    const Matrix3 tensor = generator.next(index);
     Matrix10 a;
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) a(i + 1, j + 1) = static_cast<float>(tensor[i][j]);
@@ -122,8 +122,8 @@ TEST(JacobiProperties, RandomSymmetricTensorsDecomposeAccurately) {
     ASSERT_TRUE(jacobi(a, 3, d, v)) << "case " << index;
 
     const double norm = frobenius(tensor);
-    Matrix3d residual{};
-    Matrix3d orthogonality{};
+    Matrix3 residual{};
+    Matrix3 orthogonality{};
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
         residual[i][j] = -tensor[i][j];

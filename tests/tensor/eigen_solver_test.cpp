@@ -14,7 +14,14 @@ namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-using testing::tensorOf;
+// The solver works in the leading block of the 10x10 storage.
+Matrix10 matrixOf(const testing::Rows& rows) {
+  Matrix10 m;
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) m(i, j) = rows[i - 1][j - 1];
+  }
+  return m;
+}
 
 struct Solution {
   std::array<Real, 10> d{};
@@ -29,7 +36,7 @@ Solution solve(Matrix10& a) {
 }
 
 TEST(Jacobi, DiagonalInputReturnsUnsortedWithIdentityDirections) {
-  Matrix10 a = tensorOf({{{1.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, {0.0f, 0.0f, 2.0f}}});
+  Matrix10 a = matrixOf({{{1.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, {0.0f, 0.0f, 2.0f}}});
   Solution solution;
   solution.v.elements.fill(7.0f);
   EXPECT_TRUE(jacobi(a, 3, solution.d, solution.v));
@@ -47,7 +54,7 @@ TEST(Jacobi, DiagonalInputReturnsUnsortedWithIdentityDirections) {
 // A rotation by 45 degrees in the (1, 2) plane: the first rotation solves it,
 // so the result is exact up to the rounding of 1/sqrt(2).
 TEST(Jacobi, SolvesATwoByTwoCoupling) {
-  Matrix10 a = tensorOf({{{2.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 5.0f}}});
+  Matrix10 a = matrixOf({{{2.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 5.0f}}});
   const Solution solution = solve(a);
   EXPECT_TRUE(solution.converged);
   EXPECT_FLOAT_EQ(solution.d[0], 1.0f);
@@ -64,8 +71,8 @@ TEST(Jacobi, SolvesATwoByTwoCoupling) {
 TEST(Jacobi, ReadsOnlyTheUpperTriangleAndKeepsDiagonalAndLowerTriangle) {
   const testing::Rows upper{{{4.0f, -1.5f, 0.75f}, {-1.5f, 2.0f, 3.0f}, {0.75f, 3.0f, -6.0f}}};
   const testing::Rows skewed{{{4.0f, -1.5f, 0.75f}, {99.0f, 2.0f, 3.0f}, {nan, -8.0f, -6.0f}}};
-  Matrix10 symmetric = tensorOf(upper);
-  Matrix10 lopsided = tensorOf(skewed);
+  Matrix10 symmetric = matrixOf(upper);
+  Matrix10 lopsided = matrixOf(skewed);
   const Solution expected = solve(symmetric);
   const Solution actual = solve(lopsided);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(actual.d[k], expected.d[k]);
@@ -81,7 +88,7 @@ TEST(Jacobi, ReadsOnlyTheUpperTriangleAndKeepsDiagonalAndLowerTriangle) {
 }
 
 TEST(Jacobi, ConvergedSolveShowsNothingOnTheConsole) {
-  Matrix10 a = tensorOf({{{1.0f, 2.0f, 3.0f}, {2.0f, -4.0f, 5.0f}, {3.0f, 5.0f, 6.0f}}});
+  Matrix10 a = matrixOf({{{1.0f, 2.0f, 3.0f}, {2.0f, -4.0f, 5.0f}, {3.0f, 5.0f, 6.0f}}});
   ::testing::internal::CaptureStdout();
   solve(a);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -90,7 +97,7 @@ TEST(Jacobi, ConvergedSolveShowsNothingOnTheConsole) {
 // The solver only reports its non-convergence: it neither writes nor reads
 // the console, whatever standard input holds.
 TEST(JacobiSweepLimit, NotANumberAboveTheDiagonalRunsAllSweepsAndSaysSo) {
-  Matrix10 a = tensorOf({{{1.0f, nan, 0.5f}, {0.0f, 2.0f, 0.25f}, {0.0f, 0.0f, 3.0f}}});
+  Matrix10 a = matrixOf({{{1.0f, nan, 0.5f}, {0.0f, 2.0f, 0.25f}, {0.0f, 0.0f, 3.0f}}});
   ::testing::internal::CaptureStdout();
   const Solution solution = solve(a);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");

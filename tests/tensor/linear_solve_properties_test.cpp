@@ -14,8 +14,8 @@
 namespace tensor3d {
 namespace {
 
+using numerics::Matrix3;
 using testing::frobenius;
-using testing::Matrix3d;
 
 // A = scale * Q1 diag(s) Q2 with singular values s in [1, 8] has a condition
 // number of at most 8. Full-pivoting elimination is backward stable with a
@@ -31,13 +31,13 @@ constexpr int caseCount = 3000;
 
 class SystemGenerator {
  public:
-  Matrix3d matrix() {
-    const Matrix3d left = rotation();
-    const Matrix3d right = rotation();
+  Matrix3 matrix() {
+    const Matrix3 left = rotation();
+    const Matrix3 right = rotation();
     const double scale = std::pow(10.0, between(-3.0, 3.0));
     const std::array<double, 3> singular{between(1.0, largestCondition),
                                          between(1.0, largestCondition), 1.0};
-    Matrix3d a{};
+    Matrix3 a{};
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
         for (int k = 0; k < 3; ++k) a[i][j] += left[i][k] * singular[k] * right[j][k];
@@ -58,8 +58,8 @@ class SystemGenerator {
   double between(double low, double high) { return random_.between(low, high); }
 
   // A random rotation, possibly turned into a reflection.
-  Matrix3d rotation() {
-    Matrix3d q = random_.rotation();
+  Matrix3 rotation() {
+    Matrix3 q = random_.rotation();
     if (between(0.0, 1.0) < 0.5) {
       for (double& x : q[0]) x = -x;
     }
@@ -76,7 +76,7 @@ double norm(const std::array<double, 3>& x) {
 TEST(GaussJordanProperties, WellConditionedSystemsAreSolvedToSinglePrecision) {
   SystemGenerator generator;
   for (int index = 0; index < caseCount; ++index) {
-    const Matrix3d coefficients = generator.matrix();
+    const Matrix3 coefficients = generator.matrix();
     const std::array<double, 3> rhs = generator.rightHandSide();
     LinearSystemMatrix a;
     LinearSystemMatrix b;
@@ -88,7 +88,7 @@ TEST(GaussJordanProperties, WellConditionedSystemsAreSolvedToSinglePrecision) {
 
     const std::array<double, 3> x{b(1, 1), b(2, 1), b(3, 1)};
     std::array<double, 3> residual = rhs;
-    Matrix3d identityError{};
+    Matrix3 identityError{};
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
         residual[i] -= coefficients[i][j] * x[j];

@@ -14,7 +14,7 @@
 #include "tensor/characteristic_polynomial.hpp"
 #include "tensor/direction_angle.hpp"
 #include "tensor/principal_order.hpp"
-#include "tests/support/matrix3d.hpp"
+#include "tests/support/double_reference.hpp"
 #include "tests/support/tensor_rows.hpp"
 
 namespace tensor3d {
@@ -108,7 +108,7 @@ TEST(AngleWithAxis, RoundedCosinesBeyondOneStillGiveAnAngle) {
 
 // Eigenvalues in double precision, largest first.
 std::array<double, 3> referenceEigenvalues(const Rows& rows) {
-  testing::Matrix3d a{};
+  numerics::Matrix3 a{};
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) a[i][j] = rows[i][j];
   }

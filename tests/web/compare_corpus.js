@@ -32,7 +32,7 @@ async function main() {
     const data = path.join(directory, name);
     const base = data.slice(0, -'.txt'.length);
     const before = process.hrtime.bigint();
-    const r = engine.analyse(new Uint8Array(fs.readFileSync(data)), data);
+    const r = engine.analyse(new Uint8Array(fs.readFileSync(data)), {fileName: data});
     analysing += process.hrtime.bigint() - before;
     const checks = [
       ['report', Buffer.from(r.report), read(base + '.report', Buffer.alloc(0))],

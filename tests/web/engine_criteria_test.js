@@ -45,11 +45,11 @@ async function main() {
     for (const name of fs.readdirSync(examplesFolder).filter((file) => file.endsWith('.txt')).sort()) {
       const bytes = fs.readFileSync(path.join(examplesFolder, name));
       fs.writeFileSync(path.join(folder, name), bytes);
-      const plain = engine.analyse(bytes, name);
+      const plain = engine.analyse(bytes, {fileName: name});
       assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], groups: [], governing: null}, `${name}: no strength, no criteria`);
       for (const strengths of strengthSets) {
         const what = `${name} ${JSON.stringify(strengths)}`;
-        const result = engine.analyse(bytes, name, strengths);
+        const result = engine.analyse(bytes, {fileName: name, strengths});
         const native = nativePicture(folder, name, strengths);
         assert.equal(native.status, 0, what);
         assert.equal(result.picture, native.svg, `${what}: the picture is tensor3d-mohr's`);
@@ -73,7 +73,7 @@ async function main() {
         checked++;
       }
       for (const [key, text] of [['yield', '-5'], ['compression', '0'], ['friction', '90'], ['cohesion', 'inf']]) {
-        const result = engine.analyse(bytes, name, {[key]: text});
+        const result = engine.analyse(bytes, {fileName: name, strengths: {[key]: text}});
         const native = nativePicture(folder, name, {[key]: text});
         assert.equal(native.status, 2, `${name}: ${options[key]} ${text} is a usage error`);
         assert.equal(result.criteria.refusals.length, 1);
@@ -84,7 +84,7 @@ async function main() {
         assert.equal(result.picture, plain.picture, 'a refused strength is drawn as none');
       }
       for (const [given, key] of [['friction', '--friccion'], ['cohesion', '--cohesion']]) {
-        const alone = engine.analyse(bytes, name, {[given]: '28'});
+        const alone = engine.analyse(bytes, {fileName: name, strengths: {[given]: '28'}});
         const native = nativePicture(folder, name, {[given]: '28'});
         assert.equal(native.status, 2, `${name}: ${key} alone is a usage error`);
         assert.deepEqual(alone.criteria.refusals.map((refusal) => refusal.strength), [given]);
@@ -93,7 +93,7 @@ async function main() {
         assert.ok(native.stderr.includes(`${said}\n`),
           `${name}: the engine says what tensor3d-mohr says of ${key} alone`);
       }
-      const unread = engine.analyse(bytes, name, {yield: '250 MPa', tension: 'abc', compression: ''});
+      const unread = engine.analyse(bytes, {fileName: name, strengths: {yield: '250 MPa', tension: 'abc', compression: ''}});
       assert.deepEqual(unread.criteria.refusals.map((refusal) => refusal.strength), ['yield', 'tension']);
       assert.match(unread.criteria.refusals[0].text, /^la resistencia de fluencia debe ser un/);
     }

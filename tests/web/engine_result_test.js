@@ -24,7 +24,7 @@ const tests = [];
 const test = (name, body) => tests.push([name, body]);
 
 test('the problem as read, with the records of its items', (engine) => {
-  const {problem} = engine.analyse(bytesOf(stress), 'datos.txt');
+  const {problem} = engine.analyse(bytesOf(stress), {fileName: 'datos.txt'});
   assert.equal(problem.complete, true);
   assert.equal(problem.failure, null);
   assert.deepEqual(problem.titles, ['PIEZA', 'segundo titulo', '', '', '']);
@@ -42,7 +42,7 @@ test('the problem as read, with the records of its items', (engine) => {
 });
 
 test('every pass, with what the report and the picture show of it', (engine) => {
-  const result = engine.analyse(bytesOf(stress), 'datos.txt');
+  const result = engine.analyse(bytesOf(stress), {fileName: 'datos.txt'});
   const {passes, conversion} = result.analysis;
   assert.equal(passes.length, 2);
   assert.deepEqual(passes.map((p) => [p.number, p.kind, p.quantity, p.inReport]),
@@ -73,7 +73,7 @@ test('every pass, with what the report and the picture show of it', (engine) => 
 });
 
 test('a singular stop ends the report; the picture still has the second pass', (engine) => {
-  const result = engine.analyse(bytesOf(singular), 'datos.txt');
+  const result = engine.analyse(bytesOf(singular), {fileName: 'datos.txt'});
   assert.equal(result.status, 0);
   const [first, second] = result.analysis.passes;
   assert.equal(first.singularCase, 2);
@@ -86,7 +86,7 @@ test('a singular stop ends the report; the picture still has the second pass', (
 });
 
 test('warnings as codes with their Spanish texts, one per console line', (engine) => {
-  const result = engine.analyse(bytesOf(doubtful), 'pieza.txt');
+  const result = engine.analyse(bytesOf(doubtful), {fileName: 'pieza.txt'});
   assert.deepEqual(result.warnings.map((w) => w.code),
     ['tensor-not-symmetric', 'frame-not-g-or-p', 'zero-length-direction']);
   assert.deepEqual(result.warnings[0].lines, [10, 11]);
@@ -98,7 +98,7 @@ test('warnings as codes with their Spanish texts, one per console line', (engine
 });
 
 test('a read failure with its item, its record and its Spanish explanation', (engine) => {
-  const {limits} = engine.analyse(bytesOf(stress), 'datos.txt');
+  const {limits} = engine.analyse(bytesOf(stress), {fileName: 'datos.txt'});
   const rows = '1 0 0\n0 1 0\n0 0 1\n';
   const cases = [
     [problemText(7, 'MPa', rows, '0\n'), 64, 'kind', 0, 6, 6],
@@ -109,7 +109,7 @@ test('a read failure with its item, its record and its Spanish explanation', (en
   ];
   // `first`: the record the item's read began on.
   for (const [text, number, item, index, record, first] of cases) {
-    const result = engine.analyse(bytesOf(text), '/d/datos.txt');
+    const result = engine.analyse(bytesOf(text), {fileName: '/d/datos.txt'});
     assert.deepEqual(
       [result.failure.number, result.failure.item, result.failure.index, result.failure.record],
       [number, item, index, record], text);
@@ -120,21 +120,21 @@ test('a read failure with its item, its record and its Spanish explanation', (en
     assert.deepEqual(result.problem.failure, result.failure);
     assert.equal(result.problem.complete, false);
   }
-  const ended = engine.analyse(bytesOf('a\nb\nc\nd\ne\n1\n'), 'x').failure;
+  const ended = engine.analyse(bytesOf('a\nb\nc\nd\ne\n1\n'), {fileName: 'x'}).failure;
   assert.deepEqual([ended.item, ended.records], ['units', {first: 0, last: 0}],
     'no records taken when the file ends in the free text before the item');
-  const tooMany = engine.analyse(bytesOf(cases[2][0]), 'x').failure.explanation;
+  const tooMany = engine.analyse(bytesOf(cases[2][0]), {fileName: 'x'}).failure.explanation;
   assert.ok(tooMany.includes(`como máximo ${limits.directions}`), tooMany);
 });
 
 test('the limits of a data file', (engine) => {
-  const {limits} = engine.analyse(bytesOf(doubtful), 'x');
+  const {limits} = engine.analyse(bytesOf(doubtful), {fileName: 'x'});
   assert.deepEqual(limits, {directions: 20, unitsLength: 10, titles: 5, titleLength: 256,
     firstKind: 1, lastKind: 4});
 });
 
 test('each pass carries its companion, set beside the same analysis', (engine) => {
-  const {passes, conversion} = engine.analyse(bytesOf(stress), 'datos.txt').analysis;
+  const {passes, conversion} = engine.analyse(bytesOf(stress), {fileName: 'datos.txt'}).analysis;
   for (const pass of passes) {
     const {roots, directions, tensor, decomposition} = pass.companion;
     assert.deepEqual(roots.reported, pass.principal, 'the report\'s own values');
@@ -149,13 +149,13 @@ test('each pass carries its companion, set beside the same analysis', (engine) =
   assert.equal(passes[1].companion.stress, false);
   assert.deepEqual(conversion.hooke.reported, conversion.tensor, 'the report\'s converted tensor');
   assert.equal(conversion.hooke.given, 'esfuerzos');
-  assert.equal(typeof engine.analyse(bytesOf(stress), 'x').analysis.conventions.lode, 'string');
-  const [first] = engine.analyse(bytesOf(singular), 'datos.txt').analysis.passes;
+  assert.equal(typeof engine.analyse(bytesOf(stress), {fileName: 'x'}).analysis.conventions.lode, 'string');
+  const [first] = engine.analyse(bytesOf(singular), {fileName: 'datos.txt'}).analysis.passes;
   assert.equal(first.companion.roots.case, 'no-finito');
 });
 
 test('the worked solution\'s planes beside the report\'s cases, and its factors\' numbers', (engine) => {
-  const result = engine.analyse(bytesOf(stress), 'datos.txt', {yield: '250', tension: '300', compression: '600'});
+  const result = engine.analyse(bytesOf(stress), {fileName: 'datos.txt', strengths: {yield: '250', tension: '300', compression: '600'}});
   for (const pass of result.analysis.passes) {
     const {planes, largestShear} = pass.companion;
     const scale = Math.abs(pass.principal[0]) + Math.abs(pass.principal[2]);
@@ -179,7 +179,7 @@ test('the worked solution\'s planes beside the report\'s cases, and its factors\
 });
 
 test('a tensor in other axes: angles, principal axes, typed cosines', (engine) => {
-  const [pass] = engine.analyse(bytesOf(stress), 'datos.txt').analysis.passes;
+  const [pass] = engine.analyse(bytesOf(stress), {fileName: 'datos.txt'}).analysis.passes;
   const {tensor} = pass.companion;
   const unturned = engine.rotate(tensor, 'zyx', [0, 0, 0]);
   assert.equal(unturned.status, 'ortonormales');
@@ -205,9 +205,9 @@ test('a tensor in other axes: angles, principal axes, typed cosines', (engine) =
 
 test('calls in turn give what each gives alone', (engine) => {
   const texts = [stress, singular, doubtful];
-  const alone = texts.map((t) => engine.analyse(bytesOf(t), 'x'));
+  const alone = texts.map((t) => engine.analyse(bytesOf(t), {fileName: 'x'}));
   for (let round = 0; round < 2; ++round) {
-    texts.forEach((t, i) => assert.deepEqual(engine.analyse(bytesOf(t), 'x'), alone[i]));
+    texts.forEach((t, i) => assert.deepEqual(engine.analyse(bytesOf(t), {fileName: 'x'}), alone[i]));
   }
 });
 

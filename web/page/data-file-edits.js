@@ -1,10 +1,9 @@
 // A form edit made in the data file's text: only the records of the items
 // whose fields changed are rewritten, where the engine says it read them, so
 // that every title, comment and free-text record the person wrote stays as
-// it was. The page reads nothing itself: it splices records.
-import {
-  constantsRecords, countRecord, directionRecord, hasConstants, kindRecord, rowRecord, unitsRecord,
-} from './data-file-writer.js';
+// it was. The page reads and writes nothing itself: it splices the records
+// the engine's writer wrote.
+import {hasConstants} from './data-file-writer.js';
 
 // The records (first and last, 1 for the file's first) the engine read an
 // item from, or the records its failed read took; null when it read nothing
@@ -38,7 +37,8 @@ function needed(span) {
 
 // The edits, each `{first, last, records}`: records first to last replaced
 // by `records` (none to delete; last = first - 1 to insert before first).
-function editsOf(read, before, after) {
+// `written` holds the records of each item of `after`.
+function editsOf(read, before, after, written) {
   const edits = [];
   const replace = (span, records) => edits.push({first: span.first, last: span.last, records});
   const insertAfter = (span, records) => edits.push({first: span.last + 1, last: span.last, records});
@@ -46,10 +46,10 @@ function editsOf(read, before, after) {
     const title = after.titles[index] ?? '';
     if (title !== (before.titles[index] ?? '')) replace({first: index + 1, last: index + 1}, [title]);
   }
-  if (after.kind !== before.kind) replace(needed(spanOf(read, 'kind')), [kindRecord(after.kind)]);
-  if (after.units !== before.units) replace(needed(spanOf(read, 'units')), [unitsRecord(after.units)]);
+  if (after.kind !== before.kind) replace(needed(spanOf(read, 'kind')), [written.kind]);
+  if (after.units !== before.units) replace(needed(spanOf(read, 'units')), [written.units]);
   after.tensor.forEach((row, index) => {
-    if (!sameList(row, before.tensor[index])) replace(needed(spanOf(read, 'row', index + 1)), [rowRecord(row)]);
+    if (!sameList(row, before.tensor[index])) replace(needed(spanOf(read, 'row', index + 1)), [written.rows[index]]);
   });
 
   // Directions are known by their field's key; the one the text holds in
@@ -62,16 +62,17 @@ function editsOf(read, before, after) {
   const known = new Set(before.directions.map(({key}) => key));
   // A new direction goes after the last one before it that the text holds.
   let previous = null;
-  after.directions.forEach((direction) => {
+  after.directions.forEach((direction, index) => {
+    const record = written.directions[index];
     if (known.has(direction.key)) {
       previous = direction.key;
       const old = before.directions.find(({key}) => key === direction.key);
-      if (!sameDirection(old, direction)) replace(directionSpan(direction.key), [directionRecord(direction)]);
+      if (!sameDirection(old, direction)) replace(directionSpan(direction.key), [record]);
     } else {
-      insertAfter(previous ? directionSpan(previous) : countSpan(), [directionRecord(direction)]);
+      insertAfter(previous ? directionSpan(previous) : countSpan(), [record]);
     }
   });
-  if (after.directions.length !== before.directions.length) replace(countSpan(), [countRecord(after.directions.length)]);
+  if (after.directions.length !== before.directions.length) replace(countSpan(), [written.count]);
   const listEnd = () => (before.directions.length > 0 ? directionSpan(before.directions.at(-1).key) : countSpan());
 
   // The constants follow the list, after a free-text record: written when
@@ -79,25 +80,26 @@ function editsOf(read, before, after) {
   // no longer does.
   const hadConstants = hasConstants(before.kind);
   const hasThem = hasConstants(after.kind);
-  if (hasThem && !hadConstants) insertAfter(listEnd(), constantsRecords(after.constants));
+  if (hasThem && !hadConstants) insertAfter(listEnd(), written.constants);
   else if (hadConstants && !hasThem) {
     const constants = spanOf(read, 'constants');
     if (constants) edits.push({first: listEnd().last + 1, last: constants.last, records: []});
     else if (!read.complete) throw new Unplaced();
   } else if (hasThem && !sameList(after.constants, before.constants)) {
-    replace(needed(spanOf(read, 'constants')), constantsRecords(after.constants).slice(1));
+    replace(needed(spanOf(read, 'constants')), written.constants.slice(1));
   }
   return edits;
 }
 
 // `text` (lines ending in LF) with the edit of the form from `before` to
 // `after` (the form's problems, directions with their keys) placed in it,
-// given `read`, the engine's problem read from `text`; null when the read
-// did not reach a record the edit changes.
-export function editedDataFile(text, read, before, after) {
+// given `read`, the engine's problem read from `text`, and `written`, the
+// records the engine's writer wrote for `after`; null when the read did not
+// reach a record the edit changes.
+export function editedDataFile(text, read, before, after, written) {
   let edits;
   try {
-    edits = editsOf(read, before, after);
+    edits = editsOf(read, before, after, written);
   } catch (error) {
     if (error instanceof Unplaced) return null;
     throw error;

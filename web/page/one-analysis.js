@@ -4,7 +4,7 @@ import {encodeWindows1252} from './windows1252.js';
 
 export function analysisOf(engine, {text, fileName, strengths}) {
   try {
-    return {result: engine.analyse(encodeWindows1252(text), fileName, strengths)};
+    return {result: engine.analyse(encodeWindows1252(text), {fileName, strengths})};
   } catch (error) {
     return {error: String(error)};
   }

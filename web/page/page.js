@@ -4,13 +4,13 @@ import {analyse} from './analysis.js';
 import {wireBatchPart} from './batch-part.js';
 import {showCompanion, wireCompanion} from './companion.js';
 import {editedDataFile} from './data-file-edits.js';
-import {dataFileNumber, writeDataFile} from './data-file-writer.js';
+import {dataFileNumber} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
 import {whenIdle} from './idle.js';
 import {
-  checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
+  formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
 } from './problem-form.js';
 import {showPlaneView, wirePlaneView} from './plane-view.js';
 import {showComputing, showFailure, showResults} from './results-view.js';
@@ -144,14 +144,14 @@ function showExamples() {
 
 // The form's edits since the engine last read the text, placed in that text,
 // unless the text was typed since; or, where the read did not reach what
-// they change, the whole problem written out. Edits not analysed (a field
-// with two numbers) are placed again with the next one.
-function textAfterFormEdit(problem) {
+// they change, the whole problem written out (`written`, the engine's
+// writing of it). Edits not analysed are placed again with the next one.
+function textAfterFormEdit(problem, written) {
   const shown = byId('datos').value;
   const base = state.read;
   const placed = base && (shown === base.text || shown === state.formWritten) ?
-    editedDataFile(base.text, base.problem, base.form, problem) : null;
-  state.formWritten = placed ?? writeDataFile(problem);
+    editedDataFile(base.text, base.problem, base.form, problem, written.records) : null;
+  state.formWritten = placed ?? written.text;
   return state.formWritten;
 }
 
@@ -168,18 +168,21 @@ function wireNotices() {
 
 function wirePage() {
   wireNotices();
+  // A field holding more than one number is marked, and never reaches the
+  // data file: its text and the file offered keep their last good state.
   wireForm(() => {
+    if (!state.engine) return;
     editedByHand();
     const problem = formProblem();
-    const text = textAfterFormEdit(problem);
-    byId('datos').value = text;
-    if (checkNumberFields().length === 0) {
-      update(text, {read: false, form: problem});
+    const written = state.engine.writeDataFile(problem);
+    if (written.refused.length > 0) {
+      markInvalidFields(null);
+      showFailure('Hay campos con más de un número o con espacios: los resultados aparecerán cuando cada campo lleve uno solo.');
       return;
     }
-    offerDataFile(withLineEnds(text));
-    markInvalidFields(null);
-    showFailure('Hay campos con más de un número o con espacios: los resultados aparecerán cuando cada campo lleve uno solo.');
+    const text = textAfterFormEdit(problem, written);
+    byId('datos').value = text;
+    update(text, {read: false, form: problem});
   });
   byId('datos').addEventListener('input', (event) => {
     if (event.inputType === 'insertFromPaste' || event.inputType === 'insertFromDrop') state.openedFile = false;
@@ -214,7 +217,7 @@ function wirePage() {
   wireCompanion((rows) => {
     const problem = formProblem();
     problem.tensor = rows;
-    const text = writeDataFile(problem);
+    const {text} = state.engine.writeDataFile(problem);
     editedByHand();
     byId('datos').value = text;
     update(text, {read: true});

@@ -141,13 +141,14 @@ function showReadNote(complete) {
     'El archivo de datos está incompleto o tiene un error: el formulario muestra lo que se pudo leer.');
 }
 
-// The fields of numbers: each holds one value of the data file, so a blank,
-// slash, asterisk or apostrophe in one would end, split or repeat values
-// there.
-const separators = /[\s/*']/;
-
-function numberFields() {
-  return [...document.querySelectorAll('.celda input, #lista-direcciones input, #elasticas input')];
+// The field of a number the engine's writer refused: `place` among the
+// numbers of the item.
+function refusedField({item, index, place}) {
+  switch (item) {
+    case 'row': return tensorCell(index - 1, place);
+    case 'direction': return directionItems()[index - 1].querySelectorAll('input')[place];
+    default: return [byId('modulo-e'), byId('poisson')][place];
+  }
 }
 
 // The fields that show the item of the data file that a read failure names.
@@ -162,10 +163,12 @@ function itemFields({item, index}) {
   }
 }
 
-// Whether every field of numbers holds one: those that do not are marked,
-// and named in Spanish.
+// Whether every field of numbers holds one, as the data file's writer
+// sees it (a blank, slash, asterisk or apostrophe in one would end, split
+// or repeat values there): those that do not are named in Spanish.
 export function checkNumberFields() {
-  const wrong = numberFields().filter((field) => separators.test(field.value.trim()));
+  const refused = state.engine ? state.engine.writeDataFile(formProblem()).refused : [];
+  const wrong = refused.map(refusedField);
   const names = wrong.map((field) => field.labels[0].textContent.trim());
   setText(byId('aviso-campos'), wrong.length === 0 ? '' :
     `Escriba un solo número en cada campo, con coma o punto decimal y sin espacios: revise ${names.join('; ')}.`);

@@ -15,6 +15,7 @@
 #include "analysis/problem_analysis.hpp"
 #include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
+#include "problem_runs/run_settings.hpp"
 
 namespace tensor3d {
 
@@ -38,9 +39,8 @@ struct MemoryRun {
   std::vector<CommaNumber> commaNumbers;
 };
 
-// `dataName` is the data file as diagnostics show it. The pause, should the
-// eigen-solver not converge, is answered at once, as by the end of the
-// answers.
-MemoryRun runInMemory(std::string_view dataBytes, std::string_view dataName);
+// The pause, should the eigen-solver not converge, is answered at once, as
+// by the end of the answers.
+MemoryRun runInMemory(std::string_view dataBytes, const ReportSettings& settings);
 
 }  // namespace tensor3d

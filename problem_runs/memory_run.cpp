@@ -1,10 +1,10 @@
-#include "driver/memory_run.hpp"
+#include "problem_runs/memory_run.hpp"
 
 #include <utility>
 
-#include "driver/problem_run.hpp"
 #include "platform/platform.hpp"
 #include "problem/decimal_comma_watch.hpp"
+#include "problem_runs/problem_run.hpp"
 #include "run/memory_console.hpp"
 #include "run/termination.hpp"
 #include "textio/memory_streams.hpp"
@@ -28,12 +28,12 @@ void readTheRest(ProblemDataReader& data, MemoryRun& outcome) {
 
 }  // namespace
 
-MemoryRun runInMemory(std::string_view dataBytes, std::string_view dataName) {
+MemoryRun runInMemory(std::string_view dataBytes, const ReportSettings& settings) {
   const platform::FloatingPointModeScope mode;
   MemoryByteSource bytes(dataBytes);
   DecimalCommaWatch watched(bytes);
   RecordReader records(watched);
-  ProblemDataReader data(records, std::string(dataName));
+  ProblemDataReader data(records, settings.dataName);
   MemoryRecordSink report("\r\n");
   RecordWriter results(report);
   MemoryConsole console;

@@ -1,7 +1,7 @@
 // The numbers a data file gives its picture: the plane points of known
 // states, the passes, the refusals and what they say, and a seeded sweep over
 // random states.
-#include "mohr_command/data_file_picture.hpp"
+#include "problem_runs/data_file_picture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::string problemText(int kind, const std::string& rows, const std::string& di
 
 ProblemPicture pictureOfText(const std::string& text) {
   tensor3d::testing::TextBytes bytes(text);
-  return dataFilePicture(bytes, "datos.txt", "/datos.txt").problem;
+  return dataFilePicture(bytes, {"datos.txt"}, "/datos.txt").problem;
 }
 
 TEST(MohrProblemPicture, AxisDirectionsOfADiagonalTensorLandOnThePrincipalValues) {
@@ -134,7 +134,7 @@ TEST(MohrProblemPicture, CasesWithoutAPointKeepTheirCause) {
 TEST(MohrProblemPicture, RandomPlanesLieInTheRegionOfTheCircles) {
   tensor3d::testing::RandomMatrices random(20261212);
   for (int index = 0; index < 500; ++index) {
-    const tensor3d::testing::Matrix3d q = random.rotation();
+    const numerics::Matrix3 q = random.rotation();
     const double spectrum[3] = {random.between(-100, 100), random.between(-100, 100),
                                 random.between(-100, 100)};
     std::string rows;

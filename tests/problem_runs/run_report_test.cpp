@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "driver/memory_run.hpp"
+#include "problem_runs/memory_run.hpp"
 
 namespace tensor3d {
 namespace {
@@ -31,7 +31,7 @@ std::size_t count(const std::string& text, std::string_view part) {
 std::size_t at(const std::string& text, std::string_view part) { return text.find(part); }
 
 TEST(RunReport, StressKindWithoutConversionHasOnePass) {
-  const MemoryRun run = runInMemory(problemText(1, "2\nG 0 2 0\nP 1 0 0\n"), "/d/datos.txt");
+  const MemoryRun run = runInMemory(problemText(1, "2\nG 0 2 0\nP 1 0 0\n"), {"/d/datos.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.console, "");
   EXPECT_EQ(count(run.report, principalHeading), 1u);
@@ -44,14 +44,14 @@ TEST(RunReport, StressKindWithoutConversionHasOnePass) {
 // named for the converted tensor, with the same directions.
 TEST(RunReport, ConvertingKindsRunASecondPassOverTheConvertedTensor) {
   const std::string constants = "E nu\n200 0.25\n";
-  const MemoryRun stress = runInMemory(problemText(3, "1\nG 1 0 0\n", constants), "/d/datos.txt");
+  const MemoryRun stress = runInMemory(problemText(3, "1\nG 1 0 0\n", constants), {"/d/datos.txt"});
   EXPECT_EQ(stress.status, 0);
   EXPECT_EQ(count(stress.report, principalHeading), 2u);
   EXPECT_EQ(count(stress.report, "Caso "), 2u);
   EXPECT_LT(at(stress.report, " ESFUERZOS     PRINCIPALES"), at(stress.report, elasticHeading));
   EXPECT_LT(at(stress.report, elasticHeading), at(stress.report, " DEFORMACIONES PRINCIPALES"));
 
-  const MemoryRun strain = runInMemory(problemText(4, "0\n", constants), "/d/datos.txt");
+  const MemoryRun strain = runInMemory(problemText(4, "0\n", constants), {"/d/datos.txt"});
   EXPECT_EQ(strain.status, 0);
   EXPECT_EQ(count(strain.report, principalHeading), 2u);
   EXPECT_LT(at(strain.report, " DEFORMACIONES PRINCIPALES"), at(strain.report, elasticHeading));
@@ -60,7 +60,7 @@ TEST(RunReport, ConvertingKindsRunASecondPassOverTheConvertedTensor) {
 
 TEST(RunReport, ConstantsAreOnlyReadOnceTheFirstPassIsWritten) {
   // One record after the entries: the skip takes it and E meets the end.
-  const MemoryRun run = runInMemory(problemText(3, "1\nG 1 0 0\n", "200 0.25\n"), "/d/datos.txt");
+  const MemoryRun run = runInMemory(problemText(3, "1\nG 1 0 0\n", "200 0.25\n"), {"/d/datos.txt"});
   EXPECT_EQ(run.status, 24);
   EXPECT_EQ(count(run.report, principalHeading), 1u);
   EXPECT_EQ(count(run.report, "Caso "), 1u);
@@ -71,7 +71,7 @@ TEST(RunReport, ConstantsAreOnlyReadOnceTheFirstPassIsWritten) {
 }
 
 TEST(RunReport, NoDirectionsForACountOfZeroOrLess) {
-  const MemoryRun run = runInMemory(problemText(2, "-2\n"), "/d/datos.txt");
+  const MemoryRun run = runInMemory(problemText(2, "-2\n"), {"/d/datos.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.report.substr(0, run.report.find(principalHeading) - 3),
             " VERSI\xD3N DEL D\xCD"
@@ -84,7 +84,7 @@ TEST(RunReport, NoDirectionsForACountOfZeroOrLess) {
 }
 
 TEST(RunReport, EveryEntryIsEchoedBeforeTheFirstPass) {
-  const MemoryRun run = runInMemory(problemText(1, "2\ng 1 0 0\nG 0 0 3\n"), "/d/datos.txt");
+  const MemoryRun run = runInMemory(problemText(1, "2\ng 1 0 0\nG 0 0 3\n"), {"/d/datos.txt"});
   EXPECT_EQ(run.status, 0);
   const std::string echo =
       " SE RESUELVE PARA EL VECTOR NORMAL AL PLANO, n:\r\n"
@@ -101,7 +101,7 @@ TEST(RunReport, EveryEntryIsEchoedBeforeTheFirstPass) {
 }
 
 TEST(RunReport, AFailedReadKeepsTheRecordsWrittenBefore) {
-  const MemoryRun run = runInMemory(problemText(1, "2\nG 1 0 0\n"), "/d/datos.txt");
+  const MemoryRun run = runInMemory(problemText(1, "2\nG 1 0 0\n"), {"/d/datos.txt"});
   EXPECT_EQ(run.status, 24);
   EXPECT_EQ(count(run.report, principalHeading), 0u);
   EXPECT_TRUE(run.report.ends_with("  0.000000  k\r\n\r\n"));

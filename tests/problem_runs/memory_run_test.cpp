@@ -2,7 +2,7 @@
 // turn: each run gives exactly the report, console output and status that a
 // fresh process of tensor3d gives for its problem, as the end-to-end cases
 // record them.
-#include "driver/memory_run.hpp"
+#include "problem_runs/memory_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ std::string withLineFeeds(std::string console) {
 
 void expectFreshRun(const FreshRun& expected) {
   SCOPED_TRACE(expected.name);
-  const MemoryRun run = runInMemory(expected.data, dataName);
+  const MemoryRun run = runInMemory(expected.data, {std::string(dataName)});
   EXPECT_EQ(run.report, expected.report);
   EXPECT_EQ(withLineFeeds(run.console), expected.console);
   EXPECT_EQ(run.status, expected.status);

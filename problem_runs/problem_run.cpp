@@ -1,4 +1,4 @@
-#include "driver/problem_run.hpp"
+#include "problem_runs/problem_run.hpp"
 
 #include <utility>
 

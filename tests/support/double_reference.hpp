@@ -1,5 +1,5 @@
-// 3x3 matrices in double precision, the library's own type: the references
-// the single-precision results of the tests are measured against.
+// The double-precision references that the single-precision results of the
+// tests are measured against, on the library's own 3x3 matrices.
 #pragma once
 
 #include <array>
@@ -10,9 +10,7 @@
 
 namespace tensor3d::testing {
 
-using Matrix3d = numerics::Matrix3;
-
-inline double frobenius(const Matrix3d& m) {
+inline double frobenius(const numerics::Matrix3& m) {
   double sum = 0.0;
   for (const auto& row : m) {
     for (const double x : row) sum += x * x;
@@ -22,7 +20,7 @@ inline double frobenius(const Matrix3d& m) {
 
 // Eigenvalues of a symmetric 3x3 matrix (diagonal and upper triangle) in
 // increasing order, by the double-precision eigen-solver.
-inline std::array<double, 3> doubleEigenvalues(const Matrix3d& a) {
+inline std::array<double, 3> doubleEigenvalues(const numerics::Matrix3& a) {
   const std::array<double, 3> decreasing =
       numerics::principalValues(numerics::symmetricTensorOf(a));
   return {decreasing[2], decreasing[1], decreasing[0]};

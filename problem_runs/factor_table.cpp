@@ -1,4 +1,4 @@
-#include "mohr_command/factor_table.hpp"
+#include "problem_runs/factor_table.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "mohr/envelope_texts.hpp"
 #include "mohr/picture_texts.hpp"
 #include "mohr/svg_factor_table.hpp"
-#include "mohr_command/command_texts.hpp"
+#include "problem_runs/picture_console_texts.hpp"
 #include "textio/console_ascii.hpp"
 #include "textio/number_fields.hpp"
 

@@ -1,6 +1,6 @@
 // The in-memory run gives what tensor3d-mohr gives for the same data file,
 // every time it is called.
-#include "mohr_command/picture_in_memory.hpp"
+#include "problem_runs/picture_in_memory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ const std::string kind3 =
     "t\n\n\n\n\n3\nu\n'kg/cm2'\nt\n80 30 -20\n30 -40 10\n-20 10 60\n1\nG 1 1 1\nc\n2.1E6 0.3\n";
 
 TEST(PictureInMemory, GivesThePictureThePassesAndNoMessagesForASoundProblem) {
-  const PictureInMemory run = drawInMemory(kind3, "acero.txt");
+  const PictureInMemory run = drawInMemory(kind3, {"acero.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.console.empty());
   EXPECT_TRUE(run.svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
@@ -32,7 +32,7 @@ TEST(PictureInMemory, RepeatedCallsGiveTheSameResult) {
   const std::string end(platform::consoleLineEnd());
   const std::string doubtful =
       "t\n\n\n\n\n4\nu\nMPa\nt\n0.001 0 0\n0 -0.001 0\n0 0 0\n1\ng 1 0 0\nc\n70000 0,5\n";
-  const PictureInMemory first = drawInMemory(doubtful, "pieza.txt");
+  const PictureInMemory first = drawInMemory(doubtful, {"pieza.txt"});
   EXPECT_EQ(
       first.console,
       "tensor3d-mohr: pieza.txt: renglon 14: la direccion 1 no lleva marco G ni P y queda sin "
@@ -42,7 +42,7 @@ TEST(PictureInMemory, RepeatedCallsGiveTheSameResult) {
           "decimal se escribe con punto (0.5, no 0,5)" +
           end);
   for (int again = 0; again < 3; ++again) {
-    const PictureInMemory next = drawInMemory(doubtful, "pieza.txt");
+    const PictureInMemory next = drawInMemory(doubtful, {"pieza.txt"});
     EXPECT_EQ(next.svg, first.svg);
     EXPECT_EQ(next.console, first.console);
     EXPECT_EQ(next.status, first.status);
@@ -52,7 +52,7 @@ TEST(PictureInMemory, RepeatedCallsGiveTheSameResult) {
 TEST(PictureInMemory, NothingToDrawGivesStatusOneAndNoPicture) {
   const std::string end(platform::consoleLineEnd());
   const PictureInMemory notFinite =
-      drawInMemory("t\n\n\n\n\n1\nu\nMPa\nt\nNaN 0 0\n0 1 0\n0 0 2\n0\n", "placa.txt");
+      drawInMemory("t\n\n\n\n\n1\nu\nMPa\nt\nNaN 0 0\n0 1 0\n0 0 2\n0\n", {"placa.txt"});
   EXPECT_EQ(notFinite.status, 1);
   EXPECT_TRUE(notFinite.svg.empty());
   EXPECT_TRUE(notFinite.passes.empty());
@@ -63,7 +63,7 @@ TEST(PictureInMemory, NothingToDrawGivesStatusOneAndNoPicture) {
           end);
 
   // A read failure: tensor3d's own diagnostic, naming the file as given.
-  const PictureInMemory cut = drawInMemory("t\n\n\n\n\n1\nu\nMPa\n", "corto.txt");
+  const PictureInMemory cut = drawInMemory("t\n\n\n\n\n1\nu\nMPa\n", {"corto.txt"});
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(cut.svg.empty());
   EXPECT_EQ(cut.console,

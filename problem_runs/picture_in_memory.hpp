@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "criteria/strengths.hpp"
-#include "mohr_command/data_file_picture.hpp"
+#include "problem_runs/data_file_picture.hpp"
+#include "problem_runs/run_settings.hpp"
 
 namespace tensor3d::mohr {
 
@@ -29,12 +29,10 @@ struct PictureInMemory {
   std::vector<PassValues> passes;  // in pass order
 };
 
-// `dataName` is the data file's name as the command would be given it. The
-// console holds a read failure's diagnostic or the messages, not the line
-// that names the written picture. `strengths`, checked already, ask for the
-// failure criteria as the command's options do.
-PictureInMemory drawInMemory(std::string_view dataBytes, const std::string& dataName,
-                             const criteria::Strengths& strengths = {});
+// The console holds a read failure's diagnostic or the messages, not the
+// line that names the written picture; a read failure names the data file
+// as the settings do.
+PictureInMemory drawInMemory(std::string_view dataBytes, const PictureSettings& settings);
 
 // The same for a data file read and drawn already (pictureOfRead).
 PictureInMemory pictureInMemory(const DataFilePicture& drawn);

@@ -11,10 +11,10 @@
 #include "analysis/plane_view.hpp"
 #include "analysis/problem_analysis.hpp"
 #include "analysis/problem_assessment.hpp"
-#include "criteria/strengths.hpp"
 #include "mohr/problem_picture.hpp"
 #include "problem/decimal_comma_watch.hpp"
 #include "problem/problem_data.hpp"
+#include "problem_runs/run_settings.hpp"
 #include "textio/byte_source.hpp"
 #include "textio/io_failure.hpp"
 
@@ -42,12 +42,10 @@ struct DataFilePicture {
   std::optional<IoFailure> readFailure;
 };
 
-// Reads the problem from `bytes`; `dataName` is the data file as the user
-// named it, `shownPath` as a read failure names it. `strengths` (checked
-// already) ask for the failure criteria.
-DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
-                                const std::string& shownPath,
-                                const criteria::Strengths& strengths = {});
+// Reads the problem from `bytes`; `shownPath` is the data file as a read
+// failure names it.
+DataFilePicture dataFilePicture(ByteSource& bytes, const PictureSettings& settings,
+                                const std::string& shownPath);
 
 // The same from a read made and analysed already: `read` is its failure, if
 // any (`analysis` is then not looked at), `commaNumbers` the lines with a
@@ -55,7 +53,6 @@ DataFilePicture dataFilePicture(ByteSource& bytes, const std::string& dataName,
 DataFilePicture pictureOfRead(const ProblemData& problem, const ProblemRead& read,
                               const ProblemAnalysis& analysis,
                               std::span<const CommaNumber> commaNumbers,
-                              const std::string& dataName,
-                              const criteria::Strengths& strengths = {});
+                              const PictureSettings& settings);
 
 }  // namespace tensor3d::mohr

@@ -1,8 +1,8 @@
-#include "mohr_command/picture_in_memory.hpp"
+#include "problem_runs/picture_in_memory.hpp"
 
-#include "mohr_command/data_file_picture.hpp"
-#include "mohr_command/mohr_command.hpp"
 #include "platform/platform.hpp"
+#include "problem_runs/data_file_picture.hpp"
+#include "problem_runs/picture_status.hpp"
 #include "run/diagnostic_line.hpp"
 #include "textio/memory_streams.hpp"
 
@@ -15,11 +15,10 @@ std::string trimmedUnits(std::string_view units) {
 
 }  // namespace
 
-PictureInMemory drawInMemory(std::string_view dataBytes, const std::string& dataName,
-                             const criteria::Strengths& strengths) {
+PictureInMemory drawInMemory(std::string_view dataBytes, const PictureSettings& settings) {
   const platform::FloatingPointModeScope mode;
   MemoryByteSource bytes(dataBytes);
-  return pictureInMemory(dataFilePicture(bytes, dataName, dataName, strengths));
+  return pictureInMemory(dataFilePicture(bytes, settings, settings.dataName));
 }
 
 PictureInMemory pictureInMemory(const DataFilePicture& drawn) {
