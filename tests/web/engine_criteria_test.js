@@ -46,7 +46,7 @@ async function main() {
       const bytes = fs.readFileSync(path.join(examplesFolder, name));
       fs.writeFileSync(path.join(folder, name), bytes);
       const plain = engine.analyse(bytes, {fileName: name});
-      assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], groups: [], governing: null}, `${name}: no strength, no criteria`);
+      assert.deepEqual(plain.criteria, {refusals: [], pass: 0, factors: [], groups: [], governing: null, substitution: null}, `${name}: no strength, no criteria`);
       for (const strengths of strengthSets) {
         const what = `${name} ${JSON.stringify(strengths)}`;
         const result = engine.analyse(bytes, {fileName: name, strengths});
