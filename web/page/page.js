@@ -8,6 +8,7 @@ import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
+import {wireFullscreenPicture} from './picture-fullscreen.js';
 import {whenIdle} from './idle.js';
 import {
   checkNumberFields, formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
@@ -219,6 +220,7 @@ function wirePage() {
   });
   wireShareLink();
   wireBatchPart();
+  wireFullscreenPicture();
   window.addEventListener('pagehide', storeProblem);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') storeProblem();
