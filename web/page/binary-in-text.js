@@ -4,16 +4,14 @@
 // is printable ASCII without "<", which could end the element, and without
 // "\" and ";", which the page's build would read as its own syntax.
 // build-page.cmake writes with bytesAsText; the page reads with textAsBytes.
-export const alphabet = Array.from({length: 94}, (_, index) => String.fromCharCode(33 + index))
-  .filter((character) => !'<\\;'.includes(character)).join('');
+export const alphabet = '!"#$%&\'()*+,-./0123456789:=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~';
 
-const base = alphabet.length;
 const chunkBits = 13;
-const chunkMask = (1 << chunkBits) - 1;
 
 // The bits of `bytes`, least significant first, 13 at a time, each chunk as
 // its value modulo 91 then its quotient; the last chunk padded with zeros.
 export function bytesAsText(bytes) {
+  const base = alphabet.length;
   const characters = [];
   let bits = 0;
   let count = 0;
@@ -22,7 +20,7 @@ export function bytesAsText(bytes) {
     bits |= byte << count;
     count += 8;
     if (count >= chunkBits) {
-      chunk(bits & chunkMask);
+      chunk(bits & ((1 << chunkBits) - 1));
       bits >>>= chunkBits;
       count -= chunkBits;
     }
@@ -34,6 +32,7 @@ export function bytesAsText(bytes) {
 // The first `length` bytes that `text` (from bytesAsText) holds; characters
 // outside the alphabet, such as the line ends around it, are passed over.
 export function textAsBytes(text, length) {
+  const base = alphabet.length;
   const values = new Int8Array(128).fill(-1);
   for (let index = 0; index < base; index++) values[alphabet.charCodeAt(index)] = index;
   const bytes = new Uint8Array(length);
