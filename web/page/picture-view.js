@@ -16,6 +16,11 @@ const wholeElement = /^<([A-Za-z][\w-]*)\b[^>]*(?:\/>|>.*<\/\1>)$/s;
 // wholeElement).
 const openingTag = /^<([A-Za-z][\w-]*)\b[^>]*>$/;
 
+// A whole-element line that needs no parser: attributes without a namespace
+// or a character reference, and nothing inside or plain text.
+const plainElement = /^<([A-Za-z][\w-]*)((?:\s+[\w-]+="[^"&<]*")*)\s*(?:\/>|>([^<&]*)<\/\1>)$/;
+const plainAttribute = /([\w-]+)="([^"]*)"/g;
+
 // The page's HTML parser, which reads SVG as the browser does inline and
 // several times faster than an XML parse into a new document.
 function parsed(markup) {
@@ -97,11 +102,35 @@ function lineElements(svg, lines) {
   return next === null ? elements : null;
 }
 
+// Patches `element` to `line`, a plain element (plainElement) of the same
+// name, without parsing it: most lines a keystroke changes are a mark's
+// coordinates or a label's place and number. False, untouched, when the line
+// or what the element holds now is not that simple.
+function patchPlainLine(element, line) {
+  const [, name, attributes, text = ''] = plainElement.exec(line) ?? [];
+  const child = element.firstChild;
+  const holdsText = child?.nodeType === Node.TEXT_NODE && child.nextSibling === null;
+  if (name !== element.localName || (text === '' ? child !== null : !holdsText)) return false;
+  let count = 0;
+  for (const [, attribute, value] of attributes.matchAll(plainAttribute)) {
+    if (element.getAttribute(attribute) !== value) element.setAttribute(attribute, value);
+    count++;
+  }
+  if (element.attributes.length !== count) {
+    const kept = new Set(Array.from(attributes.matchAll(plainAttribute), ([, attribute]) => attribute));
+    for (const {name: attribute} of [...element.attributes]) {
+      if (!kept.has(attribute)) element.removeAttribute(attribute);
+    }
+  }
+  if (holdsText && child.nodeValue !== text) child.nodeValue = text;
+  return true;
+}
+
 // Patches the shown drawing to `lines` when only whole-element lines changed,
 // each keeping its element's name. Returns whether it could.
 function patchLines(shown, lines) {
   if (!shown.elements || lines.length !== shown.lines.length) return false;
-  const changed = [];
+  let changed = [];
   for (let number = 0; number < lines.length; number++) {
     if (lines[number] === shown.lines[number]) continue;
     const element = shown.elements[number];
@@ -109,6 +138,7 @@ function patchLines(shown, lines) {
     if (!element || name !== element.localName || !wholeElement.test(shown.lines[number])) return false;
     changed.push(number);
   }
+  changed = changed.filter((number) => !patchPlainLine(shown.elements[number], lines[number]));
   if (changed.length === 0) return true;
   const holder = parsed(`<svg>${changed.map((number) => lines[number]).join('')}</svg>`).firstChild;
   const replacements = [...holder.children];
