@@ -3,6 +3,7 @@
 import {analyse} from './analysis.js';
 import {wireBatchPart} from './batch-part.js';
 import {showCompanion, wireCompanion} from './companion.js';
+import {layCriteriaRows} from './criteria-view.js';
 import {editedDataFile} from './data-file-edits.js';
 import {dataFileNumber, writeDataFile} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
@@ -283,6 +284,7 @@ async function startPage() {
   const link = takeLink();
   showExamples();
   showRosetteAngles();
+  layCriteriaRows();
   wirePage();
   withdrawDownload('descargar-guardado');
   const stored = storedState();
