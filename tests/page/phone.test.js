@@ -279,3 +279,26 @@ for (const [size, handling] of Object.entries(handlings)) {
     await session.context.close();
   });
 }
+
+test('telefono: turned sideways while full-screen, the drawing is placed again to fill the screen', async () => {
+  const session = await openPage(shared.browser, {viewport: touchPhone});
+  const {page} = session;
+  await settled(page);
+  await page.$eval('#diagrama-pantalla', (button) => button.scrollIntoView({block: 'center'}));
+  await page.tap('#diagrama-pantalla');
+  const gaps = () => page.evaluate(() => {
+    const view = document.getElementById('visor-vista').getBoundingClientRect();
+    const drawing = document.querySelector('#visor-vista svg').getBoundingClientRect();
+    return {left: drawing.left - view.left, top: drawing.top - view.top,
+      right: view.right - drawing.right, bottom: view.bottom - drawing.bottom};
+  });
+  // Taller than the sideways screen, narrower than the upright one is tall:
+  // upright it is centred, sideways it must start at the top.
+  await page.setViewport({...touchPhone, width: touchPhone.height, height: touchPhone.width});
+  await page.waitForFunction(() => document.getElementById('visor-vista').clientWidth > 600);
+  const turned = await gaps();
+  assert.ok(Object.values(turned).every((gap) => gap <= 0.5), `no part of the screen left bare: ${JSON.stringify(turned)}`);
+  await saveScreenshot(page, 'respuesta-telefono-pantalla-completa-horizontal');
+  assert.deepStrictEqual(session.errors, []);
+  await session.context.close();
+});

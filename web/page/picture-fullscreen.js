@@ -142,6 +142,10 @@ export function wireFullscreenPicture() {
   byId('visor-acercar').addEventListener('click', () => picture.zoomBy(zoomStep));
   byId('visor-alejar').addEventListener('click', () => picture.zoomBy(1 / zoomStep));
   byId('visor-cerrar').addEventListener('click', () => dialog.close());
+  // A phone turned sideways: the drawing placed again in the new screen.
+  window.addEventListener('resize', () => {
+    if (dialog.open) picture.moveBy(0, 0);
+  });
   dialog.addEventListener('close', () => {
     stage.replaceChildren();
     opener.focus();
