@@ -275,6 +275,14 @@ for (const [size, handling] of Object.entries(handlings)) {
     await page.keyboard.press('Enter');
     assert.strictEqual(await page.$eval('#visor-diagrama', (dialog) => dialog.open), false, 'its button closes it');
     assert.strictEqual(await activeId(page), 'diagrama-pantalla');
+
+    // A text that gives no picture leaves nothing to open.
+    await page.$eval('#datos', (area) => {
+      area.value = '';
+      area.dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitForFunction(() => document.getElementById('diagrama').childElementCount === 0);
+    assert.strictEqual(await page.$eval('#diagrama-pantalla', (button) => button.getClientRects().length), 0);
     assert.deepStrictEqual(session.errors, []);
     await session.context.close();
   });
