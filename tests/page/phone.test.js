@@ -302,8 +302,10 @@ test('telefono: turned sideways while full-screen, the drawing is placed again t
   });
   // Taller than the sideways screen, narrower than the upright one is tall:
   // upright it is centred, sideways it must start at the top.
+  // The page's own listener, added as it started, runs before this one.
+  const resized = page.evaluate(() => new Promise((resolve) => window.addEventListener('resize', resolve, {once: true})));
   await page.setViewport({...touchPhone, width: touchPhone.height, height: touchPhone.width});
-  await page.waitForFunction(() => document.getElementById('visor-vista').clientWidth > 600);
+  await resized;
   const turned = await gaps();
   assert.ok(Object.values(turned).every((gap) => gap <= 0.5), `no part of the screen left bare: ${JSON.stringify(turned)}`);
   await saveScreenshot(page, 'respuesta-telefono-pantalla-completa-horizontal');
