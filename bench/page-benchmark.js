@@ -1,9 +1,11 @@
 // The page's speed in headless Chromium: the main thread's work per keystroke
 // in the data-file text for the largest problem (kind 3, 20 directions, two
-// passes), once with the report in view and once with the picture in view;
-// the median time from loading tensor3d.html from file:// to its first
-// result; and its size. Run by bench/run-page-benchmark.sh, which builds the
-// page first.
+// passes), once with the report in view and once with the picture in view,
+// each against the browser's own work for the same keystroke in a plain text
+// area of the same size, text and font on a page with no script, measured
+// in turns in the same run (goal: at most 3 times); the median time from
+// loading tensor3d.html from file:// to its first result; and its size. Run
+// by bench/run-page-benchmark.sh, which builds the page first.
 //
 // A keystroke's work is the edit and the input event's handlers it runs,
 // plus the rendering of the frame that shows their result: from a
@@ -18,6 +20,7 @@ const {launchBrowser, openPage, pagePath} = require('../tests/page/browser.js');
 
 const editCount = Number(process.env.EDITS ?? 300);
 const loads = Number(process.env.LOADS ?? 30);
+const viewport = {width: 1280, height: 900};
 
 function largestProblem(sxx) {
   const directions = Array.from({length: 20}, (_, index) =>
@@ -70,7 +73,7 @@ function edits(page, inView, count, typed) {
 async function loadToFirstResult(browser) {
   const times = [];
   for (let load = 0; load < loads; load++) {
-    const session = await openPage(browser);
+    const session = await openPage(browser, {viewport});
     times.push(await session.page.evaluate(() =>
       performance.getEntriesByName('tensor3d-primer-resultado')[0].startTime));
     await session.context.close();
@@ -78,34 +81,66 @@ async function loadToFirstResult(browser) {
   return times;
 }
 
+// A page with no script holding only a text area as large as the page's
+// data-file text, in its font, with the same text.
+async function plainTextArea(browser, page) {
+  const look = await page.$eval('#datos', (area) => {
+    const style = getComputedStyle(area);
+    const kept = ['width', 'height', 'font-family', 'font-size', 'line-height', 'padding', 'border', 'box-sizing'];
+    return kept.map((name) => `${name}: ${style.getPropertyValue(name)}`).join('; ');
+  });
+  const context = await browser.createBrowserContext();
+  const plain = await context.newPage();
+  await plain.setViewport(viewport);
+  await plain.setContent(`<!DOCTYPE html><html lang="es"><title>texto</title><textarea id="datos" style="${look}"></textarea></html>`);
+  return {context, page: plain};
+}
+
+const rounds = 10;
+
 (async () => {
   const browser = await launchBrowser();
   try {
-    const session = await openPage(browser);
+    const session = await openPage(browser, {viewport});
+    const plain = await plainTextArea(browser, session.page);
     const views = [];
     for (const typed of [true, false]) {
-      for (const [name, id] of [['report', 'informe'], ['picture', 'diagrama']]) {
-        await edits(session.page, id, 30, typed);
-        const times = await edits(session.page, id, editCount, typed);
+      const places = [['report', session.page, 'informe'], ['picture', session.page, 'diagrama'], ['plain', plain.page, 'datos']];
+      const times = Object.fromEntries(places.map(([name]) => [name, []]));
+      for (const [, page, id] of places) await edits(page, id, 30, typed);
+      // In turns, so that the machine's load weighs on each alike.
+      for (let round = 0; round < rounds; round++) {
+        for (const [name, page, id] of places) times[name].push(...await edits(page, id, Math.ceil(editCount / rounds), typed));
+      }
+      const plainTotal = median(times.plain.map(({handlers, frame}) => handlers + frame));
+      for (const [name] of places) {
         views.push({
           typed,
           name,
-          total: median(times.map(({handlers, frame}) => handlers + frame)),
-          handlers: median(times.map(({handlers}) => handlers)),
-          frame: median(times.map(({frame}) => frame)),
+          plainTotal,
+          total: median(times[name].map(({handlers, frame}) => handlers + frame)),
+          handlers: median(times[name].map(({handlers}) => handlers)),
+          frame: median(times[name].map(({frame}) => frame)),
         });
       }
     }
     await session.context.close();
+    await plain.context.close();
     const loadTimes = await loadToFirstResult(browser);
     const size = fs.statSync(pagePath).size;
     const line = (what, value, goal, unit) =>
       console.log(`${what}: ${value.toFixed(unit === 'KB' ? 0 : 2)} ${unit} (goal: at most ${goal} ${unit}; ${value <= goal ? 'met' : 'NOT met'})`);
     console.log(`${pagePath}`);
-    for (const {typed, name, total, handlers, frame} of views) {
-      const what = `largest problem, ${name} in view, median of ${editCount}`;
-      if (typed) line(`main-thread work per keystroke, ${what}`, total, 8, 'ms');
-      else console.log(`main-thread work per paste of the whole text (no goal), ${what}: ${total.toFixed(2)} ms`);
+    for (const {typed, name, plainTotal, total, handlers, frame} of views) {
+      const count = Math.ceil(editCount / rounds) * rounds;
+      if (name === 'plain') {
+        console.log(`the browser alone, per ${typed ? 'keystroke' : 'paste'} in a plain text area of the same size, median of ${count}: ${total.toFixed(2)} ms`);
+      } else {
+        const what = `largest problem, ${name} in view, median of ${count}`;
+        if (typed) line(`main-thread work per keystroke, ${what}`, total, 8, 'ms');
+        else console.log(`main-thread work per paste of the whole text (no goal), ${what}: ${total.toFixed(2)} ms`);
+        if (typed) line('  against the plain text area\'s', total / plainTotal, 3, 'times');
+      }
       console.log(`  of which edit and handlers ${handlers.toFixed(2)} ms (median), frame ${frame.toFixed(2)} ms (median)`);
     }
     line(`page load from file:// to first result, median of ${loads}`, median(loadTimes), 300, 'ms');

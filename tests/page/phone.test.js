@@ -1,27 +1,39 @@
 // The answer on a phone's screen and a desktop's, as a person gets it: the
-// picture's words large enough to read, the principal values and the
-// smallest factor of safety in the summary bar, links between the problem
-// and the results, a notice where the person is looking, no accessibility
-// violation found by axe-core; screenshots of both sizes in
-// build/page-screenshots/.
-const {test} = require('node:test');
+// picture's words large enough to read, in its box and full-screen, where a
+// finger or the mouse drags and zooms it; the factors' table within the
+// phone's width; the principal values and the smallest factor of safety in
+// the summary bar, links between the problem and the results, a notice
+// where the person is looking, no accessibility violation found by
+// axe-core; screenshots of both sizes, made in the test's own folder and
+// copied to build/page-screenshots/.
+const {after, test} = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const {violations} = require('./accessibility.js');
 const {openPage, repository, useBrowser} = require('./browser.js');
 const {textOf, typeInto} = require('./page-reading.js');
 
 const screenshots = path.join(repository, 'build/page-screenshots');
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-telefono-'));
+after(() => fs.rmSync(folder, {recursive: true, force: true}));
 const sizes = {escritorio: {width: 1366, height: 768}, telefono: {width: 390, height: 844}};
-// The smallest text a person reads without pinching, in CSS pixels.
+// A phone's screen as the browser emulates one: touch, and a viewport
+// meta tag obeyed.
+const touchPhone = {...sizes.telefono, isMobile: true, hasTouch: true};
+// The smallest text a person reads without pinching, in CSS pixels: in the
+// picture's sliding box, and full-screen or in the page's own text.
 const readableHeight = 9;
+const readableSize = 12;
 
 const shared = useBrowser();
 
-function saveScreenshot(page, name) {
+async function saveScreenshot(page, name) {
+  const file = path.join(folder, `${name}.png`);
+  await page.screenshot({path: file});
   fs.mkdirSync(screenshots, {recursive: true});
-  return page.screenshot({path: path.join(screenshots, `${name}.png`)});
+  fs.copyFileSync(file, path.join(screenshots, `${name}.png`));
 }
 
 // Whether the element is on screen and nothing covers its middle.
@@ -75,6 +87,16 @@ test('on a phone the summary bar holds the principal values and the smallest fac
   assert.ok(factors.length >= 3, factors.join(' '));
   assert.strictEqual(await textOf(page, '#resumen-factor'), governing, 'the governing factor, the number alone');
   assert.ok(factors.every((factor) => Number(factor) >= Number(governing)), `${governing} is the smallest of ${factors.join(' ')}`);
+  // The factors' list is the page's own table, within the phone's width, in
+  // words as large as the page's text.
+  await page.$eval('#tabla-criterios', (table) => table.scrollIntoView());
+  const table = await page.$eval('#tabla-criterios', (element) => ({
+    right: element.getBoundingClientRect().right,
+    smallest: Math.min(...[...element.querySelectorAll('tr:not([hidden]) :is(th, td, .rige:not([hidden]))')]
+      .map((cell) => parseFloat(getComputedStyle(cell).fontSize))),
+  }));
+  assert.ok(table.right <= sizes.telefono.width, `the factors' table reaches ${table.right} px`);
+  assert.ok(table.smallest >= readableSize, `its smallest words are ${table.smallest} px`);
   const principal = await page.$eval('#valores tr td:nth-child(2)', (cell) => cell.textContent);
   const summary = () => page.$eval('#resumen', (bar) => bar.innerText);
   assert.ok((await summary()).includes(principal.replace(/\s+/g, ' ')), await summary());
@@ -124,6 +146,169 @@ test('on a phone a notice is said where the person is looking, until closed: the
   assert.ok(!(await inView(page, '#aviso-inicio')), 'closed, it leaves the screen');
   await page.evaluate(() => window.scrollTo(0, 0));
   assert.ok(await inView(page, '#aviso-inicio'), 'and stays at the top of the page');
+  assert.deepStrictEqual(session.errors, []);
+  await session.context.close();
+});
+
+// The picture full-screen as rendered: the scale of the drawing on screen,
+// the smallest font size of its texts (their subscripts aside) and the
+// smallest height of a text's box, in CSS pixels, and where its title is.
+function fullScreenPicture(page) {
+  return page.$eval('#visor-vista svg', (svg) => {
+    const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+    const texts = [...svg.querySelectorAll('text')].filter((text) => text.textContent.trim() !== '');
+    const title = texts[0].getBoundingClientRect();
+    return {
+      scale,
+      count: texts.length,
+      smallestSize: Math.min(...texts.map((text) => parseFloat(getComputedStyle(text).fontSize) * scale)),
+      smallestHeight: Math.min(...texts.map((text) => text.getBoundingClientRect().height)),
+      title: {x: title.left, y: title.top},
+    };
+  });
+}
+
+// Touches as a phone reports them: `fingers` at their places, in order.
+function touch(client, type, fingers) {
+  return client.send('Input.dispatchTouchEvent',
+    {type, touchPoints: fingers.map(([x, y], id) => ({x, y, id}))});
+}
+
+async function dragWithFinger(client, from, by) {
+  await touch(client, 'touchStart', [from]);
+  for (let step = 1; step <= 4; step++) {
+    await touch(client, 'touchMove', [[from[0] + by[0] * step / 4, from[1] + by[1] * step / 4]]);
+  }
+  await touch(client, 'touchEnd', []);
+}
+
+// Two fingers 100 px apart about `at`, moved apart to 200 px.
+async function spreadTwoFingers(client, at) {
+  const fingers = (apart) => [[at[0] - apart / 2, at[1]], [at[0] + apart / 2, at[1]]];
+  await touch(client, 'touchStart', fingers(100));
+  for (let apart = 125; apart <= 200; apart += 25) await touch(client, 'touchMove', fingers(apart));
+  await touch(client, 'touchEnd', []);
+}
+
+const approximately = (value) => Math.round(value * 100) / 100;
+const activeId = (page) => page.evaluate(() => document.activeElement?.id);
+
+// A phone drags with a finger and zooms with two; a desktop drags with the
+// mouse and zooms with two notches of the wheel (there the picture first
+// fits the screen's width, and moves sideways only once larger).
+const handlings = {
+  telefono: {
+    viewport: touchPhone,
+    open: (page) => page.tap('#diagrama-pantalla'),
+    async drag(page, from, by) {
+      await dragWithFinger(await page.createCDPSession(), from, by);
+    },
+    async zoom(page, at) {
+      await spreadTwoFingers(await page.createCDPSession(), at);
+    },
+  },
+  escritorio: {
+    viewport: sizes.escritorio,
+    open: (page) => page.click('#diagrama-pantalla'),
+    async drag(page, from, by) {
+      await page.mouse.move(...from);
+      await page.mouse.down();
+      await page.mouse.move(from[0] + by[0], from[1] + by[1], {steps: 4});
+      await page.mouse.up();
+    },
+    async zoom(page, at) {
+      await page.mouse.move(...at);
+      await page.mouse.wheel({deltaY: -100});
+      await page.mouse.wheel({deltaY: -100});
+    },
+  },
+};
+
+for (const [size, handling] of Object.entries(handlings)) {
+  test(`${size}: the picture full-screen, its smallest words ${readableSize} px, dragged, zoomed, closed back to its button; screenshot`, async () => {
+    const session = await openPage(shared.browser, {viewport: handling.viewport});
+    const {page} = session;
+    await typeInto(page, '#fluencia', '250');
+    await settled(page);
+    await page.$eval('#diagrama-pantalla', (button) => button.scrollIntoView({block: 'center'}));
+    await handling.open(page);
+    const opened = await fullScreenPicture(page);
+    assert.ok(opened.count > 20, `${opened.count} texts`);
+    assert.ok(approximately(opened.smallestSize) >= readableSize, `the smallest text is ${opened.smallestSize} px`);
+    assert.ok(opened.smallestHeight >= readableSize, `the lowest text's box is ${opened.smallestHeight} px`);
+    assert.ok(await inView(page, '#visor-cerrar'), 'the way out in view');
+    assert.strictEqual(await activeId(page), 'visor-vista', 'the keyboard on the picture');
+    await saveScreenshot(page, `respuesta-${size}-pantalla-completa`);
+    assert.deepStrictEqual(await violations(page), [], 'axe-core, full-screen');
+
+    await handling.zoom(page, [200, 400]);
+    const zoomed = await fullScreenPicture(page);
+    assert.ok(zoomed.scale > opened.scale * 1.4, `zoomed from ${opened.scale} to ${zoomed.scale}`);
+
+    // Dragged left, the drawing follows: its right part comes into view.
+    await handling.drag(page, [300, 400], [-120, 0]);
+    const dragged = await fullScreenPicture(page);
+    assert.strictEqual(approximately(dragged.title.x - zoomed.title.x), -120, 'the drawing moved with the drag');
+    assert.strictEqual(dragged.scale, zoomed.scale, 'a drag does not zoom');
+
+    await page.click('#visor-alejar');
+    assert.ok((await fullScreenPicture(page)).scale < zoomed.scale, 'the button − zooms out');
+    await page.click('#visor-acercar');
+    assert.strictEqual(approximately((await fullScreenPicture(page)).scale), approximately(zoomed.scale), 'and + back in');
+
+    await page.keyboard.press('Escape');
+    assert.strictEqual(await page.$eval('#visor-diagrama', (dialog) => dialog.open), false, 'Escape closes it');
+    assert.strictEqual(await activeId(page), 'diagrama-pantalla', 'the focus back on its button');
+
+    // By the keyboard alone: opened with Enter, zoomed by +, moved by the
+    // arrows, closed with its button.
+    await page.keyboard.press('Enter');
+    const again = await fullScreenPicture(page);
+    assert.strictEqual(again.scale, opened.scale, 'opened again at the first zoom');
+    await page.keyboard.press('+');
+    await page.keyboard.press('+');
+    const larger = await fullScreenPicture(page);
+    assert.ok(larger.scale > again.scale * 1.4, 'the key + zooms in');
+    await page.keyboard.press('ArrowRight');
+    assert.ok((await fullScreenPicture(page)).title.x < larger.title.x, 'an arrow key moves the drawing');
+    await page.focus('#visor-cerrar');
+    await page.keyboard.press('Enter');
+    assert.strictEqual(await page.$eval('#visor-diagrama', (dialog) => dialog.open), false, 'its button closes it');
+    assert.strictEqual(await activeId(page), 'diagrama-pantalla');
+
+    // A text that gives no picture leaves nothing to open.
+    await page.$eval('#datos', (area) => {
+      area.value = '';
+      area.dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitForFunction(() => document.getElementById('diagrama').childElementCount === 0);
+    assert.strictEqual(await page.$eval('#diagrama-pantalla', (button) => button.getClientRects().length), 0);
+    assert.deepStrictEqual(session.errors, []);
+    await session.context.close();
+  });
+}
+
+test('telefono: turned sideways while full-screen, the drawing is placed again to fill the screen', async () => {
+  const session = await openPage(shared.browser, {viewport: touchPhone});
+  const {page} = session;
+  await settled(page);
+  await page.$eval('#diagrama-pantalla', (button) => button.scrollIntoView({block: 'center'}));
+  await page.tap('#diagrama-pantalla');
+  const gaps = () => page.evaluate(() => {
+    const view = document.getElementById('visor-vista').getBoundingClientRect();
+    const drawing = document.querySelector('#visor-vista svg').getBoundingClientRect();
+    return {left: drawing.left - view.left, top: drawing.top - view.top,
+      right: view.right - drawing.right, bottom: view.bottom - drawing.bottom};
+  });
+  // Taller than the sideways screen, narrower than the upright one is tall:
+  // upright it is centred, sideways it must start at the top.
+  // The page's own listener, added as it started, runs before this one.
+  const resized = page.evaluate(() => new Promise((resolve) => window.addEventListener('resize', resolve, {once: true})));
+  await page.setViewport({...touchPhone, width: touchPhone.height, height: touchPhone.width});
+  await resized;
+  const turned = await gaps();
+  assert.ok(Object.values(turned).every((gap) => gap <= 0.5), `no part of the screen left bare: ${JSON.stringify(turned)}`);
+  await saveScreenshot(page, 'respuesta-telefono-pantalla-completa-horizontal');
   assert.deepStrictEqual(session.errors, []);
   await session.context.close();
 });

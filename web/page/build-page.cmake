@@ -55,13 +55,17 @@ execute_process(
   OUTPUT_VARIABLE engine COMMAND_ERROR_IS_FATAL ANY)
 check_inline_text("${engine}" script ${ENGINE})
 # Its WebAssembly, gzip-compressed (the page expands it: engine-start.js) by
-# zopfli, whose gzip stream is about 5% smaller than zlib's best, and in
-# base64, which holds no "<".
+# zopfli, whose gzip stream is about 5% smaller than zlib's best, and written
+# 13 bits to two characters (binary-in-text.js), a sixth shorter than base64,
+# with its length in bytes beside it.
 string(REGEX REPLACE "\\.js$" ".wasm" engine_wasm "${ENGINE}")
+set(engine_gzip ${OUTPUT}.wasm.gz)
+execute_process(COMMAND ${ZOPFLI} --gzip -c ${engine_wasm} OUTPUT_FILE ${engine_gzip} COMMAND_ERROR_IS_FATAL ANY)
+file(SIZE ${engine_gzip} engine_binary_bytes)
 execute_process(
-  COMMAND ${ZOPFLI} --gzip -c ${engine_wasm}
-  COMMAND ${NODE} -e "const parts = []; process.stdin.on('data', (part) => parts.push(part)); process.stdin.on('end', () => process.stdout.write(Buffer.concat(parts).toString('base64')))"
+  COMMAND ${NODE} --input-type=module -e "import {bytesAsText} from '${PAGE_DIR}/binary-in-text.js'; import {readFileSync} from 'node:fs'; process.stdout.write(bytesAsText(readFileSync(process.argv[1])))" ${engine_gzip}
   OUTPUT_VARIABLE engine_binary COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${engine_gzip})
 script_hash("${engine}" engine_hash)
 script_hash("${script}" script_hash)
 
@@ -91,6 +95,7 @@ string(REPLACE "@PAGE_STYLE@" "${style}" page "${page}")
 string(REPLACE "@EXAMPLES@" "${example_elements}" page "${page}")
 string(REPLACE "@ENGINE_SCRIPT@" "${engine}" page "${page}")
 string(REPLACE "@ENGINE_BINARY@" "${engine_binary}" page "${page}")
+string(REPLACE "@ENGINE_BINARY_BYTES@" "${engine_binary_bytes}" page "${page}")
 string(REPLACE "@WORKER_SCRIPT@" "${worker}" page "${page}")
 string(REPLACE "@BATCH_WORKER_SCRIPT@" "${batch_worker}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT@" "${script}" page "${page}")

@@ -21,6 +21,21 @@ function showStrengthMarks(result) {
   }
 }
 
+// Each criterion's row, laid out once as the page starts around the formula
+// the template gives it: its name and the mark of the one that governs, its
+// factor, why it has none, and the formula behind "¿cómo se calcula?".
+export function layCriteriaRows() {
+  for (const row of byId('tabla-criterios').querySelectorAll('tr[id^="fila-"]')) {
+    const formula = document.createElement('details');
+    formula.className = 'formula';
+    formula.innerHTML = '<summary>¿cómo se calcula?</summary>';
+    formula.append(...row.cells[0].childNodes);
+    row.innerHTML = '<th scope="row"><span class="nombre-criterio"></span> <strong class="rige" hidden>rige</strong></th>' +
+      `<td id="${row.id.replace('fila-', 'factor-')}" class="factor"></td><td><span class="motivo-factor"></span></td>`;
+    row.cells[2].append(formula);
+  }
+}
+
 function tensorMeasured(criteria, kind) {
   if (criteria.pass === 0) return '';
   if (kind === 2) return '';

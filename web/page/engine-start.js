@@ -1,17 +1,19 @@
 // Starts the engine module embedded in the page, on the page or in a worker.
-// The page carries the module's WebAssembly gzip-compressed, in base64, in the
-// element `motor-wasm` (a third of its plain size); the page expands it once
-// and hands the bytes to each engine it starts, so no engine asks for a file.
+// The page carries the module's WebAssembly gzip-compressed, as text
+// (binary-in-text.js), in the element `motor-wasm` (its attribute
+// `data-bytes`: the compressed length); the page expands it once and hands
+// the bytes to each engine it starts, so no engine asks for a file.
+import {textAsBytes} from './binary-in-text.js';
 
-async function expanded(base64) {
-  const compressed = Uint8Array.from(atob(base64.trim()), (character) => character.charCodeAt(0));
+async function expanded(element) {
+  const compressed = textAsBytes(element.text, Number(element.dataset.bytes));
   const stream = new Blob([compressed]).stream().pipeThrough(new DecompressionStream('gzip'));
   return new Response(stream).arrayBuffer();
 }
 
 // The engine module's WebAssembly, from the page (not from a worker).
 export function engineBinary() {
-  return expanded(document.getElementById('motor-wasm').text);
+  return expanded(document.getElementById('motor-wasm'));
 }
 
 // An engine module from the module's WebAssembly bytes.

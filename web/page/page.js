@@ -3,11 +3,13 @@
 import {analyse} from './analysis.js';
 import {wireBatchPart} from './batch-part.js';
 import {showCompanion, wireCompanion} from './companion.js';
+import {layCriteriaRows} from './criteria-view.js';
 import {editedDataFile} from './data-file-edits.js';
 import {dataFileNumber} from './data-file-writer.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
+import {wireFullscreenPicture} from './picture-fullscreen.js';
 import {whenIdle} from './idle.js';
 import {
   formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
@@ -225,6 +227,7 @@ function wirePage() {
   wirePlaneView();
   wireShareLink();
   wireBatchPart();
+  wireFullscreenPicture();
   window.addEventListener('pagehide', storeProblem);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') storeProblem();
@@ -287,6 +290,7 @@ async function startPage() {
   const link = takeLink();
   showExamples();
   showRosetteAngles();
+  layCriteriaRows();
   wirePage();
   withdrawDownload('descargar-guardado');
   const stored = storedState();

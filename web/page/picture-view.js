@@ -16,6 +16,17 @@ const wholeElement = /^<([A-Za-z][\w-]*)\b[^>]*(?:\/>|>.*<\/\1>)$/s;
 // wholeElement).
 const openingTag = /^<([A-Za-z][\w-]*)\b[^>]*>$/;
 
+// A whole-element line that needs no parser: attributes in lower case (as
+// the parser leaves them) without a namespace or a character reference, and
+// inside only text and elements that hold only text, as a label with a
+// subscript: `<name a="v"/>`, or the opening tag (its name, its attributes)
+// and what it holds up to `</name>`.
+const plainOpening = /^<([A-Za-z][\w-]*)((?:\s+[a-z][a-z\d-]*="[^"&<]*")*)\s*(\/?)>/;
+const plainAttribute = /([a-z][a-z\d-]*)="([^"]*)"/g;
+// What a plain element holds, piece by piece: a plain element holding only
+// text, or text.
+const plainPiece = /<([A-Za-z][\w-]*)(?:\s+[a-z][a-z\d-]*="[^"&<]*")*\s*(?:\/>|>[^<&]*<\/\1>)|[^<&]+/g;
+
 // The page's HTML parser, which reads SVG as the browser does inline and
 // several times faster than an XML parse into a new document.
 function parsed(markup) {
@@ -97,11 +108,49 @@ function lineElements(svg, lines) {
   return next === null ? elements : null;
 }
 
+function patchAttributesFrom(element, attributes) {
+  let count = 0;
+  for (const [, attribute, value] of attributes.matchAll(plainAttribute)) {
+    if (element.getAttribute(attribute) !== value) element.setAttribute(attribute, value);
+    count++;
+  }
+  if (element.attributes.length === count) return;
+  const kept = new Set(Array.from(attributes.matchAll(plainAttribute), ([, attribute]) => attribute));
+  for (const {name} of [...element.attributes]) {
+    if (!kept.has(name)) element.removeAttribute(name);
+  }
+}
+
+// Patches `element` to `markup`, a plain element (plainOpening, plainPiece)
+// of the same name holding as many pieces of the same kinds, without parsing
+// it: most lines a keystroke changes are a mark's coordinates or a label's
+// place and number. False when the markup or what the element holds now is
+// not that simple; then the element may be patched in part, and the parser
+// brings it to the markup.
+function patchPlain(element, markup) {
+  const [opening, name, attributes, closed] = plainOpening.exec(markup) ?? [];
+  if (name !== element.localName) return false;
+  const closing = `</${name}>`;
+  if (closed ? markup.length !== opening.length : !markup.endsWith(closing)) return false;
+  const inside = closed ? '' : markup.slice(opening.length, -closing.length);
+  const pieces = inside.match(plainPiece) ?? [];
+  const nodes = element.childNodes;
+  if (pieces.join('').length !== inside.length || pieces.length !== nodes.length) return false;
+  patchAttributesFrom(element, attributes);
+  return pieces.every((piece, index) => {
+    const node = nodes[index];
+    if (piece.startsWith('<')) return node.nodeType === Node.ELEMENT_NODE && patchPlain(node, piece);
+    if (node.nodeType !== Node.TEXT_NODE) return false;
+    if (node.nodeValue !== piece) node.nodeValue = piece;
+    return true;
+  });
+}
+
 // Patches the shown drawing to `lines` when only whole-element lines changed,
 // each keeping its element's name. Returns whether it could.
 function patchLines(shown, lines) {
   if (!shown.elements || lines.length !== shown.lines.length) return false;
-  const changed = [];
+  let changed = [];
   for (let number = 0; number < lines.length; number++) {
     if (lines[number] === shown.lines[number]) continue;
     const element = shown.elements[number];
@@ -109,6 +158,7 @@ function patchLines(shown, lines) {
     if (!element || name !== element.localName || !wholeElement.test(shown.lines[number])) return false;
     changed.push(number);
   }
+  changed = changed.filter((number) => !patchPlain(shown.elements[number], lines[number]));
   if (changed.length === 0) return true;
   const holder = parsed(`<svg>${changed.map((number) => lines[number]).join('')}</svg>`).firstChild;
   const replacements = [...holder.children];
