@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "textio/general_double.hpp"
 #include "textio/number_text.hpp"
 
 namespace tensor3d::batch {
@@ -47,8 +48,7 @@ NumberFailure readNumber(std::string_view text, bool decimalComma, double& value
 
 void appendNumber(std::string& out, double value, int digits, bool decimalComma) {
   std::array<char, 40> text{};
-  char* const end =
-      writeReal(text.data(), text.data() + text.size(), value, NumberForm::general, digits);
+  char* const end = writeGeneral(text.data(), text.data() + text.size(), value, digits);
   if (decimalComma) std::replace(text.data(), end, '.', ',');
   out.append(text.data(), end);
 }
