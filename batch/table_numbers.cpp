@@ -47,7 +47,7 @@ NumberFailure readNumber(std::string_view text, bool decimalComma, double& value
 }
 
 void appendNumber(std::string& out, double value, int digits, bool decimalComma) {
-  std::array<char, 40> text{};
+  std::array<char, 40> text;
   char* const end = writeGeneral(text.data(), text.data() + text.size(), value, digits);
   if (decimalComma) std::replace(text.data(), end, '.', ',');
   out.append(text.data(), end);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -33,8 +34,14 @@ Halves halves(double value) {
   return {high, value - high};
 }
 
-// From 2^52 on every double is an integer.
-constexpr double integralDoubles = 4503599627370496.0;  // 2^52
+// Adding and taking away a power of two whose last place is the units' rounds
+// to an integer, ties to even, as the arithmetic rounds: cheaper than a call
+// to std::nearbyint. 2^52 serves a double from 0 to below 2^52, and 1.5 *
+// 2^52 one of either sign below 2^51 in magnitude.
+constexpr double integralDoubles = 4503599627370496.0;  // 2^52: from it on, integers
+double roundedMagnitude(double value) { return (value + integralDoubles) - integralDoubles; }
+constexpr double signedShift = 6755399441055744.0;  // 1.5 * 2^52
+double roundedSmall(double value) { return (value + signedShift) - signedShift; }
 
 // magnitude * 10^power rounded to an integer, ties to even; `power` is 0 to
 // 22 and the product below 2^63.
@@ -48,16 +55,23 @@ std::int64_t roundScaled(double magnitude, int power) {
   if (high < integralDoubles) {
     // |low| is at most half a unit of `high`'s last place: only a tie in
     // `high` alone is decided by it.
-    double rounded = std::nearbyint(high);
+    double rounded = roundedMagnitude(high);
     if (std::fabs(high - rounded) == 0.5 && low != 0.0) rounded = high + (low > 0.0 ? 0.5 : -0.5);
     return static_cast<std::int64_t>(rounded);
   }
-  // `high` is an integer; the fraction is all `low`'s.
-  const double whole = std::floor(low);
-  const double fraction = low - whole;
-  auto rounded = static_cast<std::int64_t>(high) + static_cast<std::int64_t>(whole);
-  if (fraction > 0.5 || (fraction == 0.5 && rounded % 2 != 0)) ++rounded;
+  // `high` is an integer; the fraction is all `low`'s, a tie made even in
+  // the sum.
+  const double lowRounded = roundedSmall(low);
+  auto rounded = static_cast<std::int64_t>(high) + static_cast<std::int64_t>(lowRounded);
+  if (std::fabs(low - lowRounded) == 0.5 && rounded % 2 != 0) rounded += low > lowRounded ? 1 : -1;
   return rounded;
+}
+
+// The exponent of a normal double's leading bit.
+int binaryExponent(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return static_cast<int>((bits >> 52) & 0x7FF) - 1023;
 }
 
 // floor(log10(2^binaryExponent)).
@@ -74,7 +88,7 @@ std::optional<Significand> significand(double magnitude, int precision) {
   if (!std::isnormal(magnitude)) return std::nullopt;
   // The magnitude lies in [10^e, 2 * 10^(e + 1)): its first digit is at e or
   // at e + 1, or the rounding carries it there.
-  int exponent = decimalExponentOfPowerOfTwo(std::ilogb(magnitude));
+  int exponent = decimalExponentOfPowerOfTwo(binaryExponent(magnitude));
   const auto limit = static_cast<std::int64_t>(powersOfTen[static_cast<std::size_t>(precision)]);
   for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
     const int power = precision - 1 - exponent;
@@ -85,45 +99,52 @@ std::optional<Significand> significand(double magnitude, int precision) {
   return std::nullopt;
 }
 
-std::string_view withoutTrailingZeros(std::string_view digits) {
-  const std::size_t last = digits.find_last_not_of('0');
-  return digits.substr(0, last == std::string_view::npos ? 0 : last + 1);
+// Writes the decimal digits of `value` (below 10^18) at `out`: those of its
+// two halves of nine digits, each an integer of 32 bits, which converts for
+// less work; the lower half with a leading 1 that keeps its zeros, written
+// over the upper half's last place and that place put back.
+char* writeDigits(char* out, std::int64_t value) {
+  constexpr std::uint32_t half = 1000000000;
+  char* const last = out + 20;
+  if (value < half) return writeInteger(out, last, static_cast<std::uint32_t>(value));
+  char* const middle = writeInteger(out, last, static_cast<std::uint32_t>(value / half));
+  const char kept = middle[-1];
+  char* const end = writeInteger(middle - 1, last, static_cast<std::uint32_t>(value % half) + half);
+  middle[-1] = kept;
+  return end;
 }
 
-char* copy(std::string_view text, char* out) { return std::copy(text.begin(), text.end(), out); }
+// The end of the digits that follow the point at `point`, up to `end`,
+// without their trailing zeros, and without the point when none is left.
+char* withoutTrailingZeros(char* point, char* end) {
+  while (end - point > 1 && end[-1] == '0') --end;
+  return end - point == 1 ? point : end;
+}
 
 // Lays the digits out as the general form does: fixed notation when the
 // exponent is from -4 to below the precision, else scientific with at least
 // two exponent digits; no trailing zero after the point, no point alone.
+// The digits are written where they end up, a place on from the first, and
+// the digits before the point moved back to make room for it.
 char* layOut(char* out, const Significand& value, int precision) {
-  std::array<char, 20> text{};
-  const char* const end = writeInteger(text.data(), text.data() + text.size(), value.digits);
-  const std::string_view digits(text.data(), static_cast<std::size_t>(end - text.data()));
   const int exponent = value.exponent;
-  if (exponent >= -4 && exponent < precision) {
-    if (exponent < 0) {
-      out = copy("0.", out);
-      out = std::fill_n(out, -exponent - 1, '0');
-      return copy(withoutTrailingZeros(digits), out);
-    }
-    const auto whole = static_cast<std::size_t>(exponent) + 1;
-    out = copy(digits.substr(0, whole), out);
-    const std::string_view decimals = withoutTrailingZeros(digits.substr(whole));
-    if (decimals.empty()) return out;
-    *out++ = '.';
-    return copy(decimals, out);
+  if (exponent < 0 && exponent >= -4) {
+    *out++ = '0';
+    *out = '.';
+    char* const digits = std::fill_n(out + 1, -exponent - 1, '0');
+    return withoutTrailingZeros(out, writeDigits(digits, value.digits));
   }
-  *out++ = digits[0];
-  const std::string_view decimals = withoutTrailingZeros(digits.substr(1));
-  if (!decimals.empty()) {
-    *out++ = '.';
-    out = copy(decimals, out);
-  }
-  *out++ = 'e';
-  *out++ = exponent < 0 ? '-' : '+';
+  const bool fixed = exponent >= 0 && exponent < precision;
+  char* const end = writeDigits(out + 1, value.digits);
+  const std::ptrdiff_t whole = fixed ? exponent + 1 : 1;
+  std::copy(out + 1, out + 1 + whole, out);
+  out[whole] = '.';
+  char* const last = withoutTrailingZeros(out + whole, end);
+  if (fixed) return last;
+  const char exponentText[] = {'e', exponent < 0 ? '-' : '+', '0'};
   const int size = std::abs(exponent);
-  if (size < 10) *out++ = '0';
-  return writeInteger(out, out + 4, size);
+  char* const digits = std::copy(exponentText, exponentText + (size < 10 ? 3 : 2), last);
+  return writeInteger(digits, digits + 4, size);
 }
 
 }  // namespace
