@@ -7,6 +7,7 @@
 
 #include "batch/table_columns.hpp"
 #include "criteria/safety_factor.hpp"
+#include "criteria/safety_factors.hpp"
 #include "criteria/strengths.hpp"
 #include "numerics/symmetric_eigen3.hpp"
 
@@ -18,8 +19,9 @@ struct AnalysisSettings {
   bool engineeringShear = false;
   // The principal directions too.
   bool directions = false;
-  // Stresses only: the strengths the safety factors are measured against.
-  std::optional<criteria::Strengths> strengths;
+  // Stresses only: the strengths the safety factors are measured against,
+  // checked once for every row.
+  std::optional<criteria::FactorPlan> strengths;
 };
 
 struct RowResult {
