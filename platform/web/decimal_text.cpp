@@ -5,10 +5,15 @@
 namespace tensor3d::platform {
 namespace {
 
-// The text is ASCII: each byte is a character.
+// The text is ASCII: each byte is a character. One array of character codes
+// for each length is kept between calls, so that a number makes no view and
+// no array for the collector to gather.
 // clang-format off
 EM_JS(double, decimalTextValueInJavaScript, (const char* text, std::size_t length), {
-  return Number(String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length)));
+  var arrays = Module.decimalTextCodes || (Module.decimalTextCodes = []);
+  var codes = arrays[length] || (arrays[length] = new Array(length));
+  for (var i = 0; i < length; ++i) codes[i] = HEAPU8[text + i];
+  return Number(String.fromCharCode.apply(null, codes));
 });
 // clang-format on
 
