@@ -7,6 +7,9 @@
 namespace tensor3d::batch {
 namespace {
 
+// What one read asks for while a block's rows are gathered.
+constexpr std::size_t readBytes = std::max<std::size_t>(1, blockBytes / 16);
+
 // The length of the first `count` rows of the whole rows `rows`, or of all
 // of them when there are fewer.
 std::size_t firstRowsLength(std::string_view rows, std::size_t count, Separator separator) {
@@ -19,14 +22,24 @@ std::size_t firstRowsLength(std::string_view rows, std::size_t count, Separator 
   return static_cast<std::size_t>(position - rows.data());
 }
 
+std::size_t lineFeeds(std::string_view bytes) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos;
+       at = bytes.find('\n', at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
-void BlockReader::readMore(std::string& bytes) {
+std::size_t BlockReader::readMore(std::string& bytes, std::size_t size) {
   const std::size_t old = bytes.size();
-  bytes.resize(old + blockBytes);
-  const std::size_t count = input_.readSome(bytes.data() + old, blockBytes);
+  bytes.resize(old + size);
+  const std::size_t count = input_.readSome(bytes.data() + old, size);
   bytes.resize(old + count);
   if (count == 0) ended_ = true;
+  return lineFeeds(std::string_view(bytes).substr(old));
 }
 
 std::uint64_t BlockReader::passOverTooLongRow(std::string& bytes) {
@@ -44,7 +57,7 @@ std::uint64_t BlockReader::passOverTooLongRow(std::string& bytes) {
     bytes.clear();
     from = 0;
     if (ended_) return passed;
-    readMore(bytes);
+    readMore(bytes, blockBytes);
   }
 }
 
@@ -53,8 +66,14 @@ bool BlockReader::next(RowBlock& block) {
   bytes.swap(carry_);
   carry_.clear();
   block.tooLongRow = false;
+  // Line feeds read, more than the rows when quotes hold some.
+  std::size_t feeds = lineFeeds(bytes);
   for (;;) {
-    while (!ended_ && bytes.size() < blockBytes) readMore(bytes);
+    // Rows enough for a block, not a block's bytes whatever its rows: the
+    // bytes past the block's rows are copied over to the next block.
+    while (!ended_ && bytes.size() < blockBytes && feeds <= rows_) {
+      feeds += readMore(bytes, readBytes);
+    }
     // After a read error the bytes past the last whole row are a row cut
     // short: they are no row.
     const bool cut = ended_ && input_.failed();
@@ -80,7 +99,7 @@ bool BlockReader::next(RowBlock& block) {
     // a row too long), so that the rows' ends are sought again only a few
     // times.
     const std::size_t target = std::min(2 * bytes.size(), longestRow + blockBytes);
-    while (!ended_ && bytes.size() < target) readMore(bytes);
+    while (!ended_ && bytes.size() < target) feeds += readMore(bytes, blockBytes);
   }
 }
 

@@ -37,8 +37,9 @@ class BlockReader {
   bool next(RowBlock& block);
 
  private:
-  // Appends up to a block's bytes to `bytes`; notes the input's end.
-  void readMore(std::string& bytes);
+  // Appends up to `size` bytes to `bytes`; notes the input's end. Gives the
+  // line feeds among them.
+  std::size_t readMore(std::string& bytes, std::size_t size);
   // Passes over the rest of the row too long that `bytes` begins with, up
   // to its line feed; keeps what follows it. Gives the bytes passed over.
   std::uint64_t passOverTooLongRow(std::string& bytes);

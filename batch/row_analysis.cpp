@@ -27,8 +27,7 @@ RowResult analyseRow(const std::array<double, 6>& components, const AnalysisSett
   } else {
     result.measures = {equivalents.tresca, equivalents.vonMises * 2 / 3, 0};
   }
-  if (settings.strengths)
-    result.factors = criteria::safetyFactors(result.axes.values, *settings.strengths);
+  if (settings.strengths) result.factors = settings.strengths->factorsOf(result.axes.values);
   if (settings.measures) {
     const auto& v = result.axes.values;
     result.mean = equivalents.mean;

@@ -7,6 +7,7 @@
 
 #include "batch/table_columns.hpp"
 #include "criteria/safety_factor.hpp"
+#include "criteria/safety_factors.hpp"
 #include "criteria/strengths.hpp"
 #include "numerics/symmetric_eigen3.hpp"
 
@@ -20,8 +21,9 @@ struct AnalysisSettings {
   bool directions = false;
   // The mean, triaxiality, Lode angle and largest magnitude too.
   bool measures = false;
-  // Stresses only: the strengths the safety factors are measured against.
-  std::optional<criteria::Strengths> strengths;
+  // Stresses only: the strengths the safety factors are measured against,
+  // checked once for every row.
+  std::optional<criteria::FactorPlan> strengths;
 };
 
 struct RowResult {

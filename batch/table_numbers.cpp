@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "textio/general_double.hpp"
 #include "textio/number_text.hpp"
 
 namespace tensor3d::batch {
@@ -46,11 +47,14 @@ NumberFailure readNumber(std::string_view text, bool decimalComma, double& value
 }
 
 void appendNumber(std::string& out, double value, int digits, bool decimalComma) {
-  std::array<char, 40> text{};
-  char* const end =
-      writeReal(text.data(), text.data() + text.size(), value, NumberForm::general, digits);
-  if (decimalComma) std::replace(text.data(), end, '.', ',');
-  out.append(text.data(), end);
+  // Written where it ends up, in room enough for any number, then cut.
+  constexpr std::size_t room = 32;
+  const std::size_t size = out.size();
+  out.resize(size + room);
+  char* const first = out.data() + size;
+  char* const end = writeGeneral(first, first + room, value, digits);
+  if (decimalComma) std::replace(first, end, '.', ',');
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace tensor3d::batch

@@ -94,42 +94,48 @@ std::optional<Criterion> governingOf(const SafetyFactors& result) {
   return governing;
 }
 
-// Every criterion is first asked whether its strengths allow it; `cause`
-// gives the factor of the ones that do.
-template <typename Cause>
-SafetyFactors factorsWhere(const Strengths& strengths, Cause cause) {
+}  // namespace
+
+FactorPlan::FactorPlan(const Strengths& strengths) {
   const UsableStrengths usable(strengths);
-  SafetyFactors result{};
+  usable_ = usable.usable;
   for (const Criterion criterion : allCriteria) {
+    const auto k = static_cast<std::size_t>(criterion);
     const Needs needs = needsOf(criterion, usable);
-    SafetyFactor& factor = result.factors[static_cast<int>(criterion)];
-    if (!needs.given) {
-      factor = {criterion, std::nullopt, NoFactor::notGiven};
-    } else if (needs.refused) {
-      factor = {criterion, std::nullopt, NoFactor::strengthRefused};
-    } else {
-      factor = cause(criterion, usable.usable);
-    }
+    refusals_.factors[k] = {criterion, std::nullopt,
+                            needs.given ? NoFactor::strengthRefused : NoFactor::notGiven};
+    allowed_[k] = needs.given && !needs.refused;
+  }
+}
+
+SafetyFactors FactorPlan::factorsOf(const PrincipalStresses& stresses) const {
+  const PrincipalStresses p = ordered(stresses);
+  const NoFactor state = stateCause(p);
+  if (state != NoFactor::none) return noneBecause(state);
+  SafetyFactors result = refusals_;
+  for (const Criterion criterion : allCriteria) {
+    const auto k = static_cast<std::size_t>(criterion);
+    if (allowed_[k]) result.factors[k] = formulaFactor(criterion, p, usable_);
   }
   result.governing = governingOf(result);
   return result;
 }
 
-}  // namespace
+SafetyFactors FactorPlan::noneBecause(NoFactor reason) const {
+  SafetyFactors result = refusals_;
+  for (const Criterion criterion : allCriteria) {
+    const auto k = static_cast<std::size_t>(criterion);
+    if (allowed_[k]) result.factors[k] = {criterion, std::nullopt, reason};
+  }
+  return result;
+}
 
 SafetyFactors safetyFactors(const PrincipalStresses& stresses, const Strengths& strengths) {
-  const PrincipalStresses p = ordered(stresses);
-  const NoFactor state = stateCause(p);
-  return factorsWhere(strengths, [&](Criterion criterion, const Strengths& usable) {
-    if (state != NoFactor::none) return SafetyFactor{criterion, std::nullopt, state};
-    return formulaFactor(criterion, p, usable);
-  });
+  return FactorPlan(strengths).factorsOf(stresses);
 }
 
 SafetyFactors strainOnlyFactors(const Strengths& strengths) {
-  return factorsWhere(strengths, [](Criterion criterion, const Strengths&) {
-    return SafetyFactor{criterion, std::nullopt, NoFactor::strainOnly};
-  });
+  return FactorPlan(strengths).noneBecause(NoFactor::strainOnly);
 }
 
 }  // namespace tensor3d::criteria

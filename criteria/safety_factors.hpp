@@ -12,6 +12,25 @@ namespace tensor3d::criteria {
 // checkStrengths) says strengthRefused.
 SafetyFactors safetyFactors(const PrincipalStresses& stresses, const Strengths& strengths);
 
+// The strengths checked once for the factors of many stress states (a
+// table's rows): which criteria can give a factor does not depend on the
+// state. Made from the strengths wherever they stand.
+class FactorPlan {
+ public:
+  FactorPlan(const Strengths& strengths);  // NOLINT(google-explicit-constructor)
+
+  // As safetyFactors(stresses, strengths).
+  [[nodiscard]] SafetyFactors factorsOf(const PrincipalStresses& stresses) const;
+  // Every criterion whose strengths allow a factor says `reason` instead.
+  [[nodiscard]] SafetyFactors noneBecause(NoFactor reason) const;
+
+ private:
+  Strengths usable_;
+  // The factors of the criteria that cannot give one, and why.
+  SafetyFactors refusals_{};
+  std::array<bool, criterionCount> allowed_{};
+};
+
 // A problem of strains alone: every criterion whose strengths were given says
 // strainOnly.
 SafetyFactors strainOnlyFactors(const Strengths& strengths);

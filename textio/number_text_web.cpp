@@ -1,7 +1,11 @@
 // The conversions where the standard library has no std::to_chars with a
 // precision and no std::from_chars for reals: the C library's formatted
-// output and strtod, which round exactly too. The test of the number texts,
+// output and strtod, which round exactly too; a double of up to 20
+// significant digits is read by the JavaScript engine's conversion, as
+// exact and far faster (platform/decimal_text.hpp). The test of the number texts,
 // run on both builds, shows the characters are the same.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/decimal_text.hpp"
 #include "textio/number_text.hpp"
 
 namespace tensor3d {
@@ -46,13 +51,21 @@ bool startsWithWord(std::string_view text, std::string_view word) {
 }
 
 // What std::from_chars would take of `text` (the sign excluded): its length,
-// whether it is a word (infinity or NaN) and whether a mantissa digit is not
-// zero; length 0 when nothing would be taken.
+// whether it is a word (infinity or NaN), whether a mantissa digit is not
+// zero and how many digits the mantissa has from its first that is not;
+// length 0 when nothing would be taken.
 struct Extent {
   std::size_t length = 0;
   bool word = false;
   bool nonzero = false;
+  std::size_t significant = 0;
 };
+
+// Counts a mantissa digit.
+void take(Extent& extent, char digit) {
+  extent.nonzero = extent.nonzero || digit != '0';
+  if (extent.nonzero) ++extent.significant;
+}
 
 Extent numberExtent(std::string_view text) {
   Extent extent;
@@ -75,12 +88,12 @@ Extent numberExtent(std::string_view text) {
   bool digits = false;
   for (; i < text.size() && isDigit(text[i]); ++i) {
     digits = true;
-    extent.nonzero = extent.nonzero || text[i] != '0';
+    take(extent, text[i]);
   }
   if (i < text.size() && text[i] == '.') {
     for (++i; i < text.size() && isDigit(text[i]); ++i) {
       digits = true;
-      extent.nonzero = extent.nonzero || text[i] != '0';
+      take(extent, text[i]);
     }
   }
   if (!digits) return {};
@@ -96,6 +109,31 @@ Extent numberExtent(std::string_view text) {
   return extent;
 }
 
+// The most significant digits the JavaScript engine converts exactly by the
+// language's definition (beyond them it may drop digits).
+constexpr std::size_t mostExactDigits = 20;
+
+template <typename Real>
+Real cLibraryValue(std::string_view taken) {
+  // The C library reads up to a NUL: a number of a table's length is copied
+  // onto the stack, a longer one to the heap.
+  std::array<char, 64> shortCopy;
+  std::string longCopy;
+  char* text = shortCopy.data();
+  if (taken.size() < shortCopy.size()) {
+    std::copy(taken.begin(), taken.end(), text);
+    text[taken.size()] = '\0';
+  } else {
+    longCopy.assign(taken);
+    text = longCopy.data();
+  }
+  if constexpr (sizeof(Real) == sizeof(float)) {
+    return std::strtof(text, nullptr);
+  } else {
+    return std::strtod(text, nullptr);
+  }
+}
+
 }  // namespace
 
 template <typename Real>
@@ -105,12 +143,15 @@ std::from_chars_result readReal(const char* first, const char* last, Real& value
   const Extent extent = numberExtent(text.substr(negative ? 1 : 0));
   if (extent.length == 0) return {first, std::errc::invalid_argument};
   const std::size_t length = extent.length + (negative ? 1 : 0);
-  const std::string taken(text.substr(0, length));
   Real converted = 0;
-  if constexpr (sizeof(Real) == sizeof(float)) {
-    converted = std::strtof(taken.c_str(), nullptr);
+  if constexpr (sizeof(Real) == sizeof(double)) {
+    if (!extent.word && extent.significant <= mostExactDigits) {
+      converted = platform::decimalTextValue(first, length);
+    } else {
+      converted = cLibraryValue<Real>(text.substr(0, length));
+    }
   } else {
-    converted = std::strtod(taken.c_str(), nullptr);
+    converted = cLibraryValue<Real>(text.substr(0, length));
   }
   const char* const end = first + length;
   if (std::isnan(converted)) converted = std::copysign(converted, negative ? Real(-1) : Real(1));

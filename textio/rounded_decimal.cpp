@@ -1,10 +1,11 @@
 #include "textio/rounded_decimal.hpp"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+
+#include "textio/powers_of_ten.hpp"
 
 namespace tensor3d {
 namespace {
@@ -12,18 +13,6 @@ namespace {
 // Where the digits cannot be had exactly the cheap way, the standard library
 // formats the float with the precision asked for: exact, but by way of a long
 // multiple-precision computation.
-
-// Every power of ten up to 10^22 is a double exactly.
-constexpr int largestExactPower = 22;
-constexpr std::array<double, largestExactPower + 1> powersOfTen = [] {
-  std::array<double, largestExactPower + 1> powers{};
-  double power = 1.0;
-  for (double& entry : powers) {
-    entry = power;
-    power *= 10.0;
-  }
-  return powers;
-}();
 
 // Up to this every integer and every half-integer is a double, so a double
 // below it rounds to the integers without ambiguity.
@@ -53,7 +42,7 @@ bool exactInArithmetic(float magnitude) {
 // significant bits, each of whose products with the float's 24 bits is exact,
 // and their sum is rounded with its exact error.
 std::optional<std::int64_t> roundScaled(float magnitude, int power) {
-  if (power < 0 || power > largestExactPower) return std::nullopt;
+  if (power < 0 || power > largestExactPowerOfTen) return std::nullopt;
   const double value = magnitude;
   const double scale = powersOfTen[static_cast<std::size_t>(power)];
   const double cut = 134217729.0 * scale;  // 2^27 + 1

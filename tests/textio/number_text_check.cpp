@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/platform.hpp"
+#include "textio/general_double.hpp"
 #include "textio/number_text.hpp"
 #include "textio/rounded_decimal.hpp"
 
@@ -109,7 +110,8 @@ void checkFloats(Checks& checks, std::mt19937_64& engine, int count) {
   }
 }
 
-// The picture's numbers: doubles in every form, and seventeen digits read back.
+// The picture's and the tables' numbers: doubles in every form, and
+// seventeen digits read back.
 void checkDoubles(Checks& checks, std::mt19937_64& engine, int count) {
   for (int i = 0; i < count; ++i) {
     const std::uint64_t bits = engine();
@@ -126,6 +128,12 @@ void checkDoubles(Checks& checks, std::mt19937_64& engine, int count) {
     const auto result = readReal(exact.data(), exact.data() + exact.size(), back);
     checks.expect(result.ec == std::errc{} && back == value, "read back " + exact);
     checks.digest(exact);
+    // The tables' numbers: the general form's cheap path, at every precision.
+    const int digits = 1 + static_cast<int>(engine() % 17);
+    char text[64];
+    const std::string general(text, writeGeneral(text, text + sizeof text, value, digits));
+    checks.expect(general == written(value, NumberForm::general, digits), "general " + general);
+    checks.digest(general);
   }
 }
 
