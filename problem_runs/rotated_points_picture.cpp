@@ -4,16 +4,16 @@
 
 #include "mohr/picture_texts.hpp"
 #include "mohr/svg_picture.hpp"
-#include "problem_runs/data_file_picture.hpp"
-#include "textio/memory_streams.hpp"
+#include "problem_runs/report_and_picture.hpp"
 
 namespace tensor3d {
 
 std::string rotatedPointsPicture(std::string_view dataBytes,
                                  const std::array<NewAxisPlane, 3>& planes) {
-  MemoryByteSource bytes(dataBytes);
-  const mohr::DataFilePicture drawn = mohr::dataFilePicture(bytes, {}, {});
-  const std::vector<mohr::Panel>& panels = drawn.problem.picture.panels;
+  // The data file goes the way engine.analyse takes it, so that the panel is
+  // the one the page's picture shows.
+  const ReportAndPicture both = reportAndPicture(dataBytes, {}, {});
+  const std::vector<mohr::Panel>& panels = both.drawn.problem.picture.panels;
   if (panels.empty() || panels.front().pass != 1) return {};
   // The circles and the table stay the pass's; its directions' points and
   // their notes give way to the three planes.
