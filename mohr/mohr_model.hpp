@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/derived_values.hpp"
@@ -21,6 +22,8 @@ struct PlanePoint {
   std::int32_t caseNumber;  // the report's case number (1-based entry index)
   float normal;             // sigma n, or the linear strain epsilon n
   float shear;              // tau n, or the tensor shear strain gamma/2; never negative
+  // The label shown instead of the case number (XML text); empty: the number.
+  std::string_view name{};
 };
 
 // The failure criteria the user asked the picture for: their envelopes are

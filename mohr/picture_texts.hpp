@@ -5,6 +5,7 @@
 // \u00B2 and \u00B3 = superscript two and three.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace tensor3d::mohr::texts {
@@ -111,10 +112,15 @@ inline constexpr std::string_view meaningSeparator = ": ";
 inline constexpr std::string_view squared = "\u00B2";
 inline constexpr std::string_view cubed = "\u00B3";
 
+// The names of the points of the planes normal to new axes (\u2032 = prime).
+inline constexpr std::array<std::string_view, 3> newAxisNames = {"x\u2032", "y\u2032", "z\u2032"};
+
 // The legend.
 inline constexpr std::string_view legendRegion = "Estados posibles";
 inline constexpr std::string_view stressLegendPoint = "Plano de cada caso (n\u00FAmero)";
 inline constexpr std::string_view strainLegendPoint = "Direcci\u00F3n de cada caso (n\u00FAmero)";
+inline constexpr std::string_view stressLegendAxis = "Plano normal a cada eje nuevo";
+inline constexpr std::string_view strainLegendAxis = "Direcci\u00F3n de cada eje nuevo";
 inline constexpr std::string_view legendPrincipal = "Valor principal";
 
 }  // namespace tensor3d::mohr::texts

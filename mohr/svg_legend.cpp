@@ -11,7 +11,7 @@ constexpr double swatchSize = 10;
 
 }  // namespace
 
-double appendLegend(std::string& out, TensorQuantity quantity, double top) {
+double appendLegend(std::string& out, TensorQuantity quantity, double top, bool namedPoints) {
   const double swatchX = layout::tableLeft;
   const double textX = layout::tableLeft + 2 * swatchSize;
   double y = top + 2 * layout::rowHeight;
@@ -33,8 +33,12 @@ double appendLegend(std::string& out, TensorQuantity quantity, double top) {
         .end();
     appendText(out, textX, y, "legend", text);
   };
-  markEntry("legend-point", quantity == TensorQuantity::Stress ? texts::stressLegendPoint
-                                                               : texts::strainLegendPoint);
+  const bool stress = quantity == TensorQuantity::Stress;
+  if (namedPoints) {
+    markEntry("legend-point", stress ? texts::stressLegendAxis : texts::strainLegendAxis);
+  } else {
+    markEntry("legend-point", stress ? texts::stressLegendPoint : texts::strainLegendPoint);
+  }
   markEntry("legend-principal", texts::legendPrincipal);
   return y;
 }

@@ -9,6 +9,8 @@
 namespace tensor3d::mohr {
 
 // Starts two rows below `top`; returns the baseline of its last entry.
-double appendLegend(std::string& out, TensorQuantity quantity, double top);
+// `namedPoints`: the points are the planes of new axes, named, not cases.
+double appendLegend(std::string& out, TensorQuantity quantity, double top,
+                    bool namedPoints = false);
 
 }  // namespace tensor3d::mohr

@@ -88,7 +88,8 @@ PanelDrawing drawPanel(const Panel& panel) {
   }
   double tableBottom = appendDerivedTable(out, panel, units, layout::plotTop);
   if (panel.failure) tableBottom = appendFactorTable(out, *panel.failure, envelopes, tableBottom);
-  bottom = std::max(bottom, appendLegend(out, panel.quantity, tableBottom));
+  const bool namedPoints = !panel.points.empty() && !panel.points.front().name.empty();
+  bottom = std::max(bottom, appendLegend(out, panel.quantity, tableBottom, namedPoints));
   return {std::move(out), std::ceil(bottom + layout::bottomPadding)};
 }
 

@@ -40,7 +40,11 @@ void appendPlanePoints(std::string& out, const PlotMapping& mapping,
     } else {
       sameSpot->text += texts::listSeparator;
     }
-    appendInteger(sameSpot->text, point.caseNumber);
+    if (point.name.empty()) {
+      appendInteger(sameSpot->text, point.caseNumber);
+    } else {
+      sameSpot->text += point.name;
+    }
   }
   for (const PlacedText& label : pointLabelPlaces(labels, keepClearOf)) {
     appendPlacedText(out, "point-label", label);

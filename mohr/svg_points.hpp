@@ -12,7 +12,8 @@
 
 namespace tensor3d::mohr {
 
-// One point per case in the given order, each labelled with its case number.
+// One point per case in the given order, each labelled with its case number
+// or its name.
 // Points drawn on the same spot share one label ("1, 2"), which stays legible
 // where two labels would overprint each other. Labels keep clear of the
 // boxes of `keepClearOf`, the picture's other labels, where they can.

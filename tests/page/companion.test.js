@@ -117,6 +117,54 @@ async function reportsThroughLink(text) {
   return {link, sent, received, notice, shownText};
 }
 
+test('other axes as points: the planes of x′, y′, z′ drawn on the circles where the table puts them', async () => {
+  const session = await openPage(shared.browser);
+  const {page} = session;
+  await typeInto(page, '#t13', '-15');
+  await settled(page);
+  await clickSummary(page, 'giro');
+  await typeInto(page, '#giro-a', '30');
+  await typeInto(page, '#giro-b', '20');
+  await typeInto(page, '#giro-c', '-40');
+  await page.click('#giro-en-circulos');
+  await page.waitForSelector('#giro-dibujo svg');
+  const drawn = await page.evaluate(() => {
+    const svg = document.querySelector('#giro-dibujo svg');
+    const number = (element, name) => Number(element.getAttribute(name));
+    const dot = (element) => ({x: number(element, 'cx'), y: number(element, 'cy'), r: number(element, 'r')});
+    const table = [...document.querySelectorAll('#giro-resultado table')].find(({caption}) => /como puntos/.test(caption.textContent));
+    const rows = [...table.rows].slice(1);
+    return {
+      circles: [...svg.querySelectorAll('.mohr-circle')].map(dot),
+      points: [...svg.querySelectorAll('.plane-point')].map(dot),
+      labels: [...svg.querySelectorAll('.point-label')].map((label) => label.textContent),
+      // Centred on their values: the shear axis's ticks and a tick stepped aside from it end at theirs.
+      ticks: [...svg.querySelectorAll('.tick-label:not(.end)')].map((label) => ({x: number(label, 'x'),
+        y: number(label, 'y'), value: Number(label.textContent)})),
+      normals: rows.map((row) => Number(row.cells[1].textContent)),
+    };
+  });
+  assert.deepStrictEqual(drawn.labels, ['x′', 'y′', 'z′']);
+  assert.strictEqual(drawn.circles.length, 3);
+  // The outer circle is drawn first; every plane lies inside it and outside the two others, or on them.
+  const [outer, ...inner] = drawn.circles;
+  const distance = (point, circle) => Math.hypot(point.x - circle.x, point.y - circle.y);
+  for (const point of drawn.points) {
+    assert.ok(distance(point, outer) <= outer.r + 1, `inside the outer circle: ${JSON.stringify(point)}`);
+    for (const circle of inner) assert.ok(distance(point, circle) >= circle.r - 1, `outside a small circle: ${JSON.stringify(point)}`);
+  }
+  // The normal axis's ticks stand on one line under the plot; x′ is where its normal value falls on that scale.
+  const below = Math.max(...drawn.ticks.map(({y}) => y));
+  const ticks = drawn.ticks.filter(({y, value}) => y === below && Number.isFinite(value));
+  const [first, last] = [ticks[0], ticks.at(-1)];
+  const xOf = (value) => first.x + (value - first.value) * (last.x - first.x) / (last.value - first.value);
+  assert.ok(Math.abs(drawn.points[0].x - xOf(drawn.normals[0])) < 1, `x′ at ${drawn.points[0].x}, not ${xOf(drawn.normals[0])}`);
+  await page.click('#giro-en-circulos');
+  assert.strictEqual(await page.$('#giro-dibujo'), null, 'unchecked: no picture');
+  assert.deepStrictEqual(session.errors, []);
+  await session.context.close();
+});
+
 test('a link carries every example and titles with hidden characters: the same report bytes', async () => {
   const texts = examples.map((name) => fs.readFileSync(path.join(repository, 'examples', name), 'latin1'));
   const tricky = texts[0].split('\n');

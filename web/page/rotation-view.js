@@ -8,6 +8,7 @@ import {byId, setFlag, setText} from './dom.js';
 import {fieldNumber, shownValue} from './number-format.js';
 import {axesFieldIds} from './state-shapes.js';
 import {state} from './state.js';
+import {encodeWindows1252} from './windows1252.js';
 
 const cells = [0, 1, 2].flatMap((i) => [0, 1, 2].map((j) => [i, j]));
 const cosineField = (i, j) => byId(`giro-l${i + 1}${j + 1}`);
@@ -48,6 +49,14 @@ function showRotated(rotation) {
   if (byId('giro-en-circulos').checked) {
     parts.push(numberTable('Planos normales a los nuevos ejes como puntos de los círculos de Mohr',
       ['Plano normal a', 'Normal', 'Cortante'], planes.map((p, i) => [['x′', 'y′', 'z′'][i], p.normal, p.shear])));
+    // The first pass's picture with these planes as its points, drawn by the engine.
+    const svg = state.read && state.engine.rotatedPoints(encodeWindows1252(state.read.text), planes);
+    if (svg) {
+      const picture = document.createElement('div');
+      picture.id = 'giro-dibujo';
+      picture.append(document.createRange().createContextualFragment(svg.slice(svg.indexOf('<svg'))));
+      parts.push(picture);
+    }
   }
   holder.replaceChildren(...parts);
 }
