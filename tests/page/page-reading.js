@@ -30,9 +30,18 @@ async function downloadedFile(session, linkId) {
   return fs.readFileSync(file);
 }
 
-// Whether the picture shown (`where`: the main one, or another) is the SVG
-// document `svgText`, node for node.
-function showsPicture(page, svgText, where = '#diagrama > svg') {
+// Scrolls the picture into view, as a person does to look at it, and waits
+// for the page to bring it up to date there (it patches the picture only
+// while on screen).
+async function lookAtPicture(page) {
+  await page.$eval('#diagrama', (picture) => picture.scrollIntoView());
+  await page.waitForSelector('#diagrama:not([data-atrasado])');
+}
+
+// Whether the picture shown (`where`: the main one, looked at, or another,
+// as it stands) is the SVG document `svgText`, node for node.
+async function showsPicture(page, svgText, where = '#diagrama > svg') {
+  if (where === '#diagrama > svg') await lookAtPicture(page);
   return page.evaluate((text, selector) => {
     const expected = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
     const shown = document.querySelector(selector);
@@ -70,4 +79,4 @@ async function typeInto(page, selector, text) {
   else await page.keyboard.type(text);
 }
 
-module.exports = {downloadBytes, downloadedFile, noticeInView, showsPicture, textOf, pasteDataFile, typeInto};
+module.exports = {downloadBytes, downloadedFile, lookAtPicture, noticeInView, showsPicture, textOf, pasteDataFile, typeInto};

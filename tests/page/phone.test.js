@@ -13,7 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {violations} = require('./accessibility.js');
 const {openPage, repository, useBrowser} = require('./browser.js');
-const {textOf, typeInto} = require('./page-reading.js');
+const {lookAtPicture, textOf, typeInto} = require('./page-reading.js');
 
 const screenshots = path.join(repository, 'build/page-screenshots');
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tensor3d-telefono-'));
@@ -56,8 +56,9 @@ for (const [size, viewport] of Object.entries(sizes)) {
     const {page} = session;
     await typeInto(page, '#fluencia', '250');
     await settled(page);
-    // Laid out only once in view (content-visibility): two frames after.
-    await page.$eval('#diagrama', (picture) => picture.scrollIntoView());
+    // Brought up to date and laid out only once in view (content-visibility):
+    // two frames after.
+    await lookAtPicture(page);
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const heights = await page.$$eval('#diagrama text', (texts) => texts
       .filter((text) => text.textContent.trim() !== '')

@@ -8,7 +8,7 @@ const {test} = require('node:test');
 const assert = require('node:assert');
 const {usePage} = require('./browser.js');
 const {runNative} = require('./native-programs.js');
-const {pasteDataFile, showsPicture, textOf} = require('./page-reading.js');
+const {downloadedFile, pasteDataFile, showsPicture, textOf} = require('./page-reading.js');
 
 const session = usePage();
 
@@ -71,5 +71,38 @@ test('the picture is tensor3d-mohr\'s after every keystroke, and keeps what an e
       assert.ok(kept.length >= 4 && kept.every(Boolean), 'the elements the keystroke left as they were are kept');
     }
   }
+  assert.deepStrictEqual(session.errors, []);
+});
+
+// Off screen the picture waits: what it offers, the full-screen view and a
+// printout are nonetheless the current problem's, and the earlier drawing is
+// never seen.
+test('a picture edited off screen is the current one wherever it is seen', async () => {
+  const {page} = session;
+  await pasteDataFile(page, problem);
+  await showsPicture(page, runNative(Buffer.from(problem, 'latin1')).picture);
+  await page.$eval('#datos', (area) => area.scrollIntoView());
+  await page.waitForFunction(() => {
+    const box = document.getElementById('diagrama').getBoundingClientRect();
+    return box.top > innerHeight || box.bottom < 0;
+  });
+  await edit(page, '80.0   30.0', '81.5   30.0');
+  const native = runNative(Buffer.from(await textOf(page, '#datos'), 'latin1'));
+  assert.strictEqual(await page.$eval('#diagrama', (holder) => getComputedStyle(holder).visibility), 'hidden',
+    'the earlier drawing is not seen');
+  assert.strictEqual(String(await downloadedFile(session, 'descargar-svg')), native.picture, 'the SVG offered');
+  await page.$eval('#datos', (area) => area.scrollIntoView());
+  await edit(page, '81.5   30.0', '82.5   30.0');
+  const printed = runNative(Buffer.from(await textOf(page, '#datos'), 'latin1'));
+  await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+  assert.ok(await showsPicture(page, printed.picture, '#diagrama svg'), 'the picture printed, where it stands');
+  await page.$eval('#datos', (area) => area.scrollIntoView());
+  await edit(page, '82.5   30.0', '83.5   30.0');
+  const full = runNative(Buffer.from(await textOf(page, '#datos'), 'latin1'));
+  await page.$eval('#diagrama-pantalla', (button) => button.click());
+  assert.ok(await showsPicture(page, full.picture, '#visor-vista svg'), 'the full-screen view');
+  await page.keyboard.press('Escape');
+  assert.ok(await showsPicture(page, full.picture), 'the picture scrolled into view');
+  assert.notStrictEqual(printed.picture, full.picture);
   assert.deepStrictEqual(session.errors, []);
 });

@@ -10,6 +10,7 @@ import {byId, setFlag, setText} from './dom.js';
 import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';
 import {wireFullscreenPicture} from './picture-fullscreen.js';
+import {wirePictureInView} from './picture-in-view.js';
 import {whenIdle} from './idle.js';
 import {
   formProblem, markInvalidFields, showProblem, showRosetteAngles, untypedDirections, wireForm,
@@ -228,6 +229,7 @@ function wirePage() {
   wireShareLink();
   wireBatchPart();
   wireFullscreenPicture();
+  wirePictureInView();
   window.addEventListener('pagehide', storeProblem);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') storeProblem();

@@ -6,6 +6,7 @@
 // the wheel, the keys + and − or the buttons zoom it, the arrow keys move
 // it. "Cerrar" or Escape closes it and returns to the button.
 import {byId} from './dom.js';
+import {bringPictureUpToDate} from './picture-in-view.js';
 
 // The smallest text on screen at the first zoom, in CSS pixels.
 const readableSize = 12;
@@ -151,6 +152,7 @@ export function wireFullscreenPicture() {
     opener.focus();
   });
   opener.addEventListener('click', () => {
+    bringPictureUpToDate();
     const svg = byId('diagrama').querySelector('svg');
     if (!svg) return;
     dialog.showModal();

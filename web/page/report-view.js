@@ -1,7 +1,7 @@
 // The report on screen: blocks of lines, each laid out by the browser only
 // while it is on screen (page.css), and rewritten only when one of its lines
 // changed, so that a keystroke costs the lines it changes, not the report.
-import {byId} from './dom.js';
+import {byId, setText} from './dom.js';
 import {state} from './state.js';
 
 const linesPerBlock = 32;
@@ -31,7 +31,7 @@ export function showReportText(text) {
       added.textContent = blockText;
       holder.append(added);
     } else if (shown[index] !== blockText) {
-      holder.children[index].textContent = blockText;
+      setText(holder.children[index], blockText);
     }
   });
   while (holder.children.length > blocks.length) holder.lastElementChild.remove();

@@ -7,7 +7,7 @@ import {byId, setFlag, setText} from './dom.js';
 import {offerDownload, withdrawDownload} from './downloads.js';
 import {messagesOf, writeMessages} from './messages-view.js';
 import {shownValues} from './number-format.js';
-import {showPictureText} from './picture-view.js';
+import {showPictureInView} from './picture-in-view.js';
 import {showPrintedProblem} from './printed-problem.js';
 import {showReportText} from './report-view.js';
 import {state} from './state.js';
@@ -67,7 +67,7 @@ function showSummary(result, messageCount) {
 function showPicture(svgText) {
   if (svgText === state.shownPicture) return;
   state.shownPicture = svgText;
-  showPictureText(svgText);
+  showPictureInView(svgText);
   if (!svgText) {
     withdrawDownload('descargar-svg');
     withdrawDownload('descargar-png');
