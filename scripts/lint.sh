@@ -16,7 +16,7 @@ cmake --preset release >/dev/null
 # The Python module's glue is built by setuptools, outside the compile
 # commands: it is checked with the flags it is built with.
 mapfile -t production < <(git ls-files '*.cpp' |
-  grep -Ev '^(tests|bench|web|python)/|^platform/windows/|_web\.cpp$')
+  grep -Ev '^(tests|bench|web|python)/|^platform/(windows|web)/|_web\.cpp$')
 clang-tidy -p build/release --quiet --warnings-as-errors='*' "${production[@]}" 2>/dev/null
 mapfile -t glue < <(git ls-files 'python/*.cpp')
 clang-tidy --quiet --warnings-as-errors='*' "${glue[@]}" -- -std=c++20 -I. \

@@ -34,7 +34,7 @@ fail() {
 
 # The sources only this build compiles, linted with its compile commands and
 # its target's own headers (the binding layer's among them).
-mapfile -t webSources < <(git ls-files 'web/*.cpp' '*_web.cpp')
+mapfile -t webSources < <(git ls-files 'web/*.cpp' 'platform/web/*.cpp' '*_web.cpp')
 sysroot=/usr/share/emscripten/cache/sysroot
 clang-tidy -p build/web --quiet --warnings-as-errors='*' \
   --extra-arg-before=--target=wasm32-unknown-emscripten --extra-arg-before=--sysroot="$sysroot" \
