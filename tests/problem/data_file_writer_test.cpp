@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "problem/problem_data.hpp"
+#include "tensor/real.hpp"
 #include "tests/support/memory_streams.hpp"
 #include "textio/number_text.hpp"
 
@@ -20,9 +21,9 @@ namespace {
 
 // The value the reader gives a number text that the writer wrote.
 float readBack(std::string_view text) {
-  Real value = 0.0f;
+  float value = 0.0f;
   (void)readReal(text.data(), text.data() + text.size(), value);
-  return static_cast<float>(value);
+  return static_cast<float>(Real(value));
 }
 
 // Seeded typed problems: numbers as a person types them (a decimal comma,
