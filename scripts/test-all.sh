@@ -7,12 +7,20 @@
 # run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/lint.sh
-scripts/test-native.sh
-scripts/test-python.sh
-scripts/test-windows.sh
-scripts/test-arm64.sh
-scripts/test-web.sh
-scripts/test-page.sh
-scripts/package.sh
-scripts/fuzz.sh 60
+
+# Each leg's time is said as it ends, so that a slow one shows in CI's log.
+leg() {
+  local started=$SECONDS
+  "$@"
+  echo "leg $*: $((SECONDS - started)) s"
+}
+
+leg scripts/lint.sh
+leg scripts/test-native.sh
+leg scripts/test-python.sh
+leg scripts/test-windows.sh
+leg scripts/test-arm64.sh
+leg scripts/test-web.sh
+leg scripts/test-page.sh
+leg scripts/package.sh
+leg scripts/fuzz.sh 60
