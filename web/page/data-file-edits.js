@@ -3,7 +3,7 @@
 // that every title, comment and free-text record the person wrote stays as
 // it was. The page reads and writes nothing itself: it splices the records
 // the engine's writer wrote.
-import {hasConstants} from './data-file-writer.js';
+import {hasConstants} from './data-file-kinds.js';
 
 // The records (first and last, 1 for the file's first) the engine read an
 // item from, or the records its failed read took; null when it read nothing

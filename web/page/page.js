@@ -5,7 +5,7 @@ import {wireBatchPart} from './batch-part.js';
 import {showCompanion, wireCompanion} from './companion.js';
 import {layCriteriaRows} from './criteria-view.js';
 import {editedDataFile} from './data-file-edits.js';
-import {dataFileNumber} from './data-file-writer.js';
+import {dataFileNumber} from './typed-number.js';
 import {byId, setFlag, setText} from './dom.js';
 import {followDownload, namedAfter, offerDownload, pictureAsPng, withdrawDownload} from './downloads.js';
 import {engineBinary, startEngine} from './engine-start.js';

@@ -3,7 +3,7 @@
 // θs, the faces of the element turned by the typed θ, the picture (circle
 // with X and Y, the element at 0, θp and θ) and the worked steps. Shown only
 // for a plane tensor; the numbers are the engine's texts.
-import {dataFileNumber} from './data-file-writer.js';
+import {dataFileNumber} from './typed-number.js';
 import {byId, setFlag, setText} from './dom.js';
 import {state} from './state.js';
 

@@ -1,5 +1,6 @@
 // The form: the problem as fields, read into a problem and filled from one.
-import {dataFileNumber, hasConstants, isStrainKind} from './data-file-writer.js';
+import {hasConstants, isStrainKind} from './data-file-kinds.js';
+import {dataFileNumber} from './typed-number.js';
 import {byId, setFlag, setText, setValue} from './dom.js';
 import {fieldNumber} from './number-format.js';
 import {gaugeUnits, rosetteAngles} from './rosette.js';

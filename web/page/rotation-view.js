@@ -3,7 +3,7 @@
 // computes it (R, its check, T′ = R T Rᵀ and its invariants); the axes
 // normalised when asked; the rotated tensor made the problem.
 import {numberTable} from './companion-parts.js';
-import {dataFileNumber} from './data-file-writer.js';
+import {dataFileNumber} from './typed-number.js';
 import {byId, setFlag, setText} from './dom.js';
 import {fieldNumber, shownValue} from './number-format.js';
 import {axesFieldIds} from './state-shapes.js';

@@ -2,7 +2,7 @@
 // state as typed, stored with the problem, given to the engine, and cleared,
 // saying so, when a problem in other units is loaded (an example, a file),
 // since a strength means nothing without its unit.
-import {dataFileNumber} from './data-file-writer.js';
+import {dataFileNumber} from './typed-number.js';
 import {byId, setText} from './dom.js';
 import {remember, storageKeys} from './storage.js';
 import {state} from './state.js';
